@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/form_state.h"
+#include "platform/bitmap.h"
+#include "platform/form_events.h"
+
+#include <array>
+#include <string>
+
+namespace kelmo {
+
+namespace platform {
+class Canvas;
+class MediaPlayer;
+class Clock;
+class RandomSource;
+class ProcessHost;
+} // namespace platform
+
+// What the form reaches outside itself. The program hands it the real
+// window, sound and clock; tests hand it fakes.
+struct FormServices {
+  platform::Canvas &Canvas;
+  platform::MediaPlayer &MediaPlayer1;
+  platform::Clock &Clock;
+  platform::RandomSource &Random;
+  platform::ProcessHost &Host;
+};
+
+// The main window of the game: all its state, its six event handlers, and
+// the methods they use, which pass data to one another only through the
+// state. Each method lives in the folder of its subsystem.
+class TForm1 : public FormState, public platform::FormEvents {
+public:
+  explicit TForm1(const FormServices &services);
+
+  // Window events (app/).
+  void FormCreate() override;
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormKeyDown(int key) override;                                      // ui/
+  void FormMouseDown(platform::MouseButton button, int x, int y) override; // ui/
+  void FormClose() override;
+
+  // The game's methods, by subsystem.
+  void NewGame();     // game/
+  void SpawnBalls();  // game/
+  void CheckRuns();   // game/
+  void MoveBall();    // move/
+  void RecordStep();  // move/
+  void AnimateStep(); // move/
+  void DrawScreen();  // ui/
+  void PickCell();    // ui/
+  void Calibrate();   // timing/
+  void Pause();       // timing/
+  void ExitGame();    // app/
+
+  // Sound cues (sound/).
+  void OpenCue(const std::string &fileName);
+  void PlayCue(const std::string &fileName);
+  void ReplayCue();
+
+  static constexpr int PictureCount = 16;
+  std::array<platform::Bitmap, PictureCount> Pictures;
+
+  // The client area every drawing is placed in.
+  static constexpr int ClientWidth = 737;
+  static constexpr int ClientHeight = 586;
+
+protected:
+  platform::Canvas &Canvas;
+  platform::MediaPlayer &MediaPlayer1;
+  platform::Clock &Clock;
+  platform::RandomSource &Random;
+  platform::ProcessHost &Host;
+};
+
+} // namespace kelmo

@@ -1,0 +1,39 @@
+#include "app/form.h"
+
+#include "platform/canvas.h"
+#include "platform/clock.h"
+
+#include <cmath>
+
+namespace kelmo {
+
+// Counts how many drawings of "*" fit into three to four seconds of the
+// clock, so that Pause lasts about as long on any machine. The counting
+// starts on a seconds digit from 0 to 6 and ends four digits later (three
+// from 6), so the digit never has to roll over from 9 to 0 meanwhile.
+void TForm1::Calibrate() {
+  Canvas.Font.Size = 28;
+  Canvas.TextOut(220, 180, " Please ");
+  Canvas.TextOut(220, 230, " wait.. ");
+
+  int start = Clock.SecondsDigit();
+  while (start == 9 || start == 8 || start == 7)
+    start = Clock.SecondsDigit();
+
+  int offset = 0;
+  if (start > 5)
+    offset = start - 5;
+
+  int digit = -20;
+  DelayFactor = 0;
+  while (digit - start + offset <= 3) {
+    Canvas.TextOut(0, 0, "*");
+    DelayFactor = DelayFactor + 1;
+    digit = Clock.SecondsDigit();
+  }
+  DelayFactor = std::trunc(DelayFactor * 6);
+
+  PlayCue("online.wav");
+}
+
+} // namespace kelmo

@@ -1,0 +1,99 @@
+#include "app/form.h"
+
+#include "platform/canvas.h"
+#include "platform/number_text.h"
+
+namespace kelmo {
+
+namespace {
+constexpr const char *CreditLine = "Kelmo - line up five of a colour";
+
+// The square of a frame around board cell (row, col).
+void DrawFrame(platform::Canvas &canvas, int row, int col) {
+  int x = CellX(col), y = CellY(row);
+  canvas.MoveTo(x + 2, y + 2);
+  canvas.LineTo(x + 54, y + 2);
+  canvas.LineTo(x + 54, y + 54);
+  canvas.LineTo(x + 2, y + 54);
+  canvas.LineTo(x + 2, y + 2);
+}
+
+// The picture number of a cell code "10" to "17", or -1 for any other code.
+int PictureOf(const CellCode &code) {
+  if (code.Size() == 2 && code.At(1) == '1' && code.At(2) >= '0' && code.At(2) <= '7')
+    return code.At(2) - '0';
+  return -1;
+}
+} // namespace
+
+// Redraws the whole screen over what is there, always in the same order; the
+// cell pictures cover old frames and old balls.
+void TForm1::DrawScreen() {
+  ColorText = platform::IntToStr(Score);
+
+  Canvas.MoveTo(20, 15);
+  Canvas.LineTo(547, 15);
+  Canvas.LineTo(547, 543);
+  Canvas.LineTo(20, 543);
+  Canvas.LineTo(20, 15);
+  Canvas.MoveTo(19, 14);
+  Canvas.LineTo(548, 14);
+  Canvas.LineTo(548, 544);
+  Canvas.LineTo(19, 544);
+  Canvas.LineTo(19, 14);
+
+  Canvas.Font.Size = 15;
+  Canvas.TextOut(26, 552, CreditLine);
+
+  Canvas.Draw(560, 16, Pictures[11]);
+  Canvas.Draw(589, 87, Pictures[10]);
+  Canvas.Draw(588, 143, Pictures[12]);
+  Canvas.Draw(569, 230, Pictures[8]);
+  Canvas.Draw(568, 295, SoundOn == 0 ? Pictures[14] : Pictures[15]);
+  Canvas.Draw(587, 350, Pictures[9]);
+
+  Canvas.Font.Size = 26;
+  Canvas.BrushColor = platform::clPurple;
+  Canvas.TextOut(640 - 9 * static_cast<int>(ColorText.size()), 152, ColorText);
+  Canvas.BrushColor = platform::clBlack;
+  Canvas.Font.Size = 15;
+
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) {
+      int picture = PictureOf(Board[r][c]);
+      if (picture >= 0)
+        Canvas.Draw(CellX(c), CellY(r), Pictures[picture]);
+    }
+
+  Canvas.PenColor = platform::clWhite;
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c)
+      if (Board[r][c] == EmptyCode) {
+        int x = CellX(c), y = CellY(r);
+        Canvas.MoveTo(x + 27, y + 27);
+        Canvas.LineTo(x + 28, y + 27);
+        Canvas.MoveTo(x + 27, y + 28);
+        Canvas.LineTo(x + 28, y + 28);
+      }
+
+  if (CursorRow == MarkRow && CursorCol == MarkCol && NoSelection == 0)
+    FrameMode = 2;
+
+  Canvas.PenColor = platform::clWhite;
+  DrawFrame(Canvas, CursorRow + 1, CursorCol + 1);
+  if (FrameMode == 2) {
+    Canvas.PenColor = platform::clYellow;
+    DrawFrame(Canvas, MarkRow + 1, MarkCol + 1);
+  }
+  Canvas.PenColor = platform::clWhite;
+
+  if (GameOver == 1) {
+    Canvas.Draw(574, 420, Pictures[13]);
+  } else {
+    Canvas.PenColor = platform::clBlack;
+    Canvas.Rectangle(574, 420, 715, 550);
+    Canvas.PenColor = platform::clWhite;
+  }
+}
+
+} // namespace kelmo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/error_report.h"
+#include "platform/media_player.h"
+#include "platform/platform_error.h"
+#include "platform/process_host.h"
+#include "platform/random_source.h"
+#include "platform/text_rasterizer.h"
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kelmo::testing {
+
+// Records every call in order, as "open <file>", "play <file>", "close".
+// Files named in Missing fail to open, like a missing cue file.
+class RecordingMediaPlayer : public platform::MediaPlayer {
+public:
+  void Open() override;
+  void Play() override;
+  void Close() override;
+
+  std::vector<std::string> Calls;
+  std::set<std::string> Missing; // base names that fail to open
+  std::string OpenFile;          // base name of the open cue, empty if none
+
+  // Calls of one kind ("open", "play"), with their base names.
+  std::vector<std::string> Named(const std::string &kind) const;
+};
+
+// Hands out the seconds digits it is given, then keeps repeating the last.
+class ScriptedClock : public platform::Clock {
+public:
+  int SecondsDigit() override;
+  std::deque<int> Digits;
+  int Reads = 0;
+  int Last = 0;
+};
+
+// Hands out the values it is given; when they run out, a fixed-seed
+// generator takes over so long games can run. Counts reseeds.
+class ScriptedRandom : public platform::RandomSource {
+public:
+  explicit ScriptedRandom(unsigned seed = 1) : State(seed ? seed : 1) {}
+  void Randomize() override { ++Reseeds; }
+  double Random() override;
+  std::deque<double> Values;
+  int Reseeds = 0;
+  int Draws = 0;
+
+private:
+  unsigned long long State;
+};
+
+// ExitGame must not return: the fake ends the "process" by throwing.
+struct ProcessEnded {
+  int Status;
+};
+class ThrowingHost : public platform::ProcessHost {
+public:
+  void EndProcess(int status) override { throw ProcessEnded{status}; }
+};
+
+class RecordingReporter : public platform::ErrorReporter {
+public:
+  void Report(const platform::PlatformError &error) override { Errors.push_back(error.what()); }
+  std::vector<std::string> Errors;
+};
+
+// Text as solid boxes: each character is Size pixels wide and 2 * Size high,
+// fully covered. Enough to see where text lands and how far it reaches.
+class BoxTextRasterizer : public platform::TextRasterizer {
+public:
+  const platform::TextMask &Render(const platform::FontSpec &font, std::string_view text) override;
+
+private:
+  std::map<std::pair<int, std::size_t>, platform::TextMask> Cache;
+};
+
+} // namespace kelmo::testing

@@ -1,0 +1,78 @@
+#include "support/test_form.h"
+
+namespace kelmo::testing {
+
+platform::Color PictureColor(int k) {
+  // Distinct, none of them black, white, purple or yellow.
+  return 0x102030u + static_cast<platform::Color>(k) * 0x0A0B0Cu;
+}
+
+namespace {
+// Sizes as the game's own pictures have them.
+std::pair<int, int> PictureSize(int k) {
+  if (k <= 7)
+    return {56, 56};
+  switch (k) {
+  case 8:
+    return {146, 50};
+  case 9:
+    return {107, 50};
+  case 13:
+    return {141, 130};
+  case 14:
+  case 15:
+    return {147, 45};
+  default:
+    return {120, 50};
+  }
+}
+} // namespace
+
+TestForm::TestForm()
+    : Canvas(TForm1::ClientWidth, TForm1::ClientHeight, Text),
+      Form(FormServices{Canvas, Player, Clock, Random, Host}) {
+  Form.AppDir = "/game";
+  for (int k = 0; k < TForm1::PictureCount; ++k) {
+    auto [width, height] = PictureSize(k);
+    Form.Pictures[k].Assign(width, height,
+                            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height,
+                                                       platform::OpaquePixel(PictureColor(k))));
+  }
+}
+
+void TestForm::ClearBoard() {
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c)
+      Form.Board[r][c] =
+          (r == 1 || r == BoardSize || c == 1 || c == BoardSize) ? BorderCode : EmptyCode;
+  Form.CursorRow = Form.CursorCol = 1;
+  Form.NoSelection = 1;
+  Form.FrameMode = 1;
+  Form.SoundOn = 1;
+  Form.Score = 0;
+  Form.GameOver = 0;
+}
+
+void TestForm::SetField(const std::vector<std::string> &rows) {
+  ClearBoard();
+  for (int r = 0; r < 9 && r < static_cast<int>(rows.size()); ++r)
+    for (int c = 0; c < 9 && c < static_cast<int>(rows[r].size()); ++c) {
+      char cell = rows[r][c];
+      Form.Board[r + 2][c + 2] = cell == '.' ? std::string(EmptyCode) : std::string("1") + cell;
+    }
+}
+
+std::vector<std::string> TestForm::Field() const {
+  std::vector<std::string> rows;
+  for (int r = 2; r <= 10; ++r) {
+    std::string row;
+    for (int c = 2; c <= 10; ++c) {
+      const CellCode &cell = Form.Board[r][c];
+      row += cell == EmptyCode ? '.' : cell.Size() == 2 && cell.At(1) == '1' ? cell.At(2) : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+} // namespace kelmo::testing
