@@ -51,6 +51,8 @@ public:
 
 private:
   void Plot(int x, int y, Color color);
+  // Colours x1..x2-1 of row y, clipped to the surface.
+  void FillSpan(int y, int x1, int x2, Color color);
   void Changed();
 
   int SurfaceWidth;
