@@ -27,7 +27,9 @@ public:
   Canvas(int width, int height, TextRasterizer &text);
 
   Color PenColor = clBlack;
-  Color BrushColor = clWhite;
+  // Black like the window, so text drawn before the first full redraw (the
+  // start-up message) shows on the window's own colour.
+  Color BrushColor = clBlack;
   CanvasFont Font;
 
   void MoveTo(int x, int y);
