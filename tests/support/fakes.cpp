@@ -20,6 +20,8 @@ void RecordingMediaPlayer::Open() {
 
 void RecordingMediaPlayer::Play() {
   Calls.push_back("play " + OpenFile);
+  if (OnPlay)
+    OnPlay();
 }
 
 void RecordingMediaPlayer::Close() {
@@ -61,14 +63,16 @@ double ScriptedRandom::Random() {
 
 const platform::TextMask &BoxTextRasterizer::Render(const platform::FontSpec &font,
                                                     std::string_view text) {
-  auto key = std::make_pair(font.Size, text.size());
+  if (Recording)
+    Rendered.push_back({font.Size, std::string(text)});
+  auto key = std::make_tuple(font.Size, text.size(), Ink);
   auto found = Cache.find(key);
   if (found != Cache.end())
     return found->second;
   platform::TextMask mask;
   mask.Width = font.Size * static_cast<int>(text.size());
   mask.Height = 2 * font.Size;
-  mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, 255);
+  mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, Ink);
   return Cache.emplace(key, std::move(mask)).first->second;
 }
 

@@ -2,16 +2,20 @@
 
 #include "platform/clock.h"
 #include "platform/error_report.h"
+#include "platform/heartbeat.h"
 #include "platform/media_player.h"
 #include "platform/platform_error.h"
 #include "platform/process_host.h"
 #include "platform/random_source.h"
 #include "platform/text_rasterizer.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kelmo::testing {
@@ -27,6 +31,7 @@ public:
   std::vector<std::string> Calls;
   std::set<std::string> Missing; // base names that fail to open
   std::string OpenFile;          // base name of the open cue, empty if none
+  std::function<void()> OnPlay;  // looks at the game as each cue starts
 
   // Calls of one kind ("open", "play"), with their base names.
   std::vector<std::string> Named(const std::string &kind) const;
@@ -42,15 +47,20 @@ public:
 };
 
 // Hands out the values it is given; when they run out, a fixed-seed
-// generator takes over so long games can run. Counts reseeds.
+// generator takes over so long games can run. Counts reseeds, and notes how
+// many values had been drawn at each one.
 class ScriptedRandom : public platform::RandomSource {
 public:
   explicit ScriptedRandom(unsigned seed = 1) : State(seed ? seed : 1) {}
-  void Randomize() override { ++Reseeds; }
+  void Randomize() override {
+    ++Reseeds;
+    ReseedDraws.push_back(Draws);
+  }
   double Random() override;
   std::deque<double> Values;
   int Reseeds = 0;
   int Draws = 0;
+  std::vector<int> ReseedDraws;
 
 private:
   unsigned long long State;
@@ -72,13 +82,38 @@ public:
 };
 
 // Text as solid boxes: each character is Size pixels wide and 2 * Size high,
-// fully covered. Enough to see where text lands and how far it reaches.
+// covered by Ink (255 shows the font colour, 0 only the brush behind it).
+// Enough to see where text lands and how far it reaches.
 class BoxTextRasterizer : public platform::TextRasterizer {
 public:
   const platform::TextMask &Render(const platform::FontSpec &font, std::string_view text) override;
 
+  std::uint8_t Ink = 255;
+
+  // When Recording, every text rendered with its font size, in order.
+  struct RenderedText {
+    int Size;
+    std::string Text;
+    friend bool operator==(const RenderedText &, const RenderedText &) = default;
+  };
+  bool Recording = false;
+  std::vector<RenderedText> Rendered;
+
 private:
-  std::map<std::pair<int, std::size_t>, platform::TextMask> Cache;
+  std::map<std::tuple<int, std::size_t, std::uint8_t>, platform::TextMask> Cache;
+};
+
+// Counts the canvas's changes (every drawing call) and can look at the game
+// at each one, e.g. at every Pause while balls are being removed.
+class CountingHeartbeat : public platform::Heartbeat {
+public:
+  void Beat() override {
+    ++Beats;
+    if (OnBeat)
+      OnBeat();
+  }
+  int Beats = 0;
+  std::function<void()> OnBeat;
 };
 
 } // namespace kelmo::testing

@@ -75,4 +75,20 @@ std::vector<std::string> TestForm::Field() const {
   return rows;
 }
 
+void QueueBall(ScriptedRandom &random, int row, int colour, int col) {
+  // Row and column come from the digits of r after the first, the colour
+  // from those after the second.
+  random.Values.push_back((row + 0.5) / 90);
+  random.Values.push_back((colour - 2 + 0.5) / 600);
+  random.Values.push_back((col + 0.5) / 90);
+}
+
+int BallCount(const std::vector<std::string> &field) {
+  int count = 0;
+  for (const std::string &row : field)
+    for (char cell : row)
+      count += cell != '.';
+  return count;
+}
+
 } // namespace kelmo::testing

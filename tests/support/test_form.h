@@ -38,4 +38,12 @@ struct TestForm {
 // The colour that TestForm's solid picture k is filled with.
 platform::Color PictureColor(int k);
 
+// Queues the three draws from which SpawnBalls makes a ball of the given
+// colour (2 to 7) on field cell (row, col), both 0 to 8. Each value sits in
+// the middle of its outcome's range.
+void QueueBall(ScriptedRandom &random, int row, int colour, int col);
+
+// How many cells of the play field hold a ball.
+int BallCount(const std::vector<std::string> &field);
+
 } // namespace kelmo::testing
