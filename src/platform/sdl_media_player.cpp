@@ -28,6 +28,10 @@ bool SdlMediaPlayer::Audible() {
   return Device != 0;
 }
 
+std::size_t SdlMediaPlayer::QueuedBytes() const {
+  return Device ? SDL_GetQueuedAudioSize(Device) : 0;
+}
+
 void SdlMediaPlayer::OpenDevice() {
   if (DeviceTried)
     return;

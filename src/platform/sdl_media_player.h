@@ -25,6 +25,10 @@ public:
 
   // Whether cues reach a sound device (false: they play into silence).
   bool Audible();
+  // Bytes of the open cue in the device's format, and bytes still waiting to
+  // sound: what a test can see of "at most one cue sounds".
+  std::size_t CueBytes() const { return Cue.size(); }
+  std::size_t QueuedBytes() const;
 
 private:
   void OpenDevice();

@@ -40,8 +40,8 @@ void Put32(std::string &bytes, unsigned value) {
 }
 } // namespace
 
-void WriteWav(const std::string &fileName) {
-  const unsigned rate = 22050, samples = rate / 10;
+void WriteWav(const std::string &fileName, double seconds) {
+  const unsigned rate = 22050, samples = static_cast<unsigned>(rate * seconds);
   std::string data;
   for (unsigned i = 0; i < samples; ++i)
     Put16(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));

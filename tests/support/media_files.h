@@ -11,8 +11,8 @@ namespace kelmo::testing {
 void WriteBmp(const std::string &fileName, int width, int height,
               const std::vector<std::uint32_t> &pixels);
 
-// Writes a short 16-bit mono PCM WAV file (a tenth of a second of a tone).
-void WriteWav(const std::string &fileName);
+// Writes a 16-bit mono PCM WAV file of a tone lasting `seconds`.
+void WriteWav(const std::string &fileName, double seconds = 0.1);
 
 // Writes bytes as they stand.
 void WriteBytes(const std::string &fileName, const std::string &bytes);
