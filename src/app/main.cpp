@@ -1,5 +1,6 @@
 #include "app/form.h"
 #include "app/main_window.h"
+#include "art/window_icon.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/exit_process_host.h"
@@ -28,6 +29,7 @@ int main() {
     TForm1 form(FormServices{canvas, player, clock, random, host});
 
     platform::Application application(MainWindowSpec(), canvas, form, reporter);
+    application.SetIcon(art::WindowIcon());
     reporter.SetParent(application.Window());
     clock.SetHeartbeat(&application);
     application.Start();
