@@ -13,6 +13,8 @@ void RecordingMediaPlayer::Open() {
   std::string name = BaseName(FileName);
   Calls.push_back("open " + name);
   OpenFile.clear();
+  if (OnCall)
+    OnCall(Calls.back());
   if (Missing.count(name))
     throw platform::PlatformError(FileName, "file not found");
   OpenFile = name;
@@ -20,11 +22,15 @@ void RecordingMediaPlayer::Open() {
 
 void RecordingMediaPlayer::Play() {
   Calls.push_back("play " + OpenFile);
+  if (OnCall)
+    OnCall(Calls.back());
 }
 
 void RecordingMediaPlayer::Close() {
   Calls.push_back("close");
   OpenFile.clear();
+  if (OnCall)
+    OnCall(Calls.back());
 }
 
 std::vector<std::string> RecordingMediaPlayer::Named(const std::string &kind) const {
@@ -61,6 +67,14 @@ double ScriptedRandom::Random() {
 
 const platform::TextMask &BoxTextRasterizer::Render(const platform::FontSpec &font,
                                                     std::string_view text) {
+  ++DrawsAtSize[font.Size];
+  auto counted = DrawsOf.find(text);
+  if (counted == DrawsOf.end())
+    counted = DrawsOf.emplace(std::string(text), 0).first;
+  ++counted->second;
+  static const platform::TextMask Nothing;
+  if (Blank)
+    return Nothing;
   auto key = std::make_pair(font.Size, text.size());
   auto found = Cache.find(key);
   if (found != Cache.end())

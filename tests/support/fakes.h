@@ -9,6 +9,7 @@
 #include "platform/text_rasterizer.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,10 @@ public:
   std::vector<std::string> Calls;
   std::set<std::string> Missing; // base names that fail to open
   std::string OpenFile;          // base name of the open cue, empty if none
+
+  // Runs right after each call is recorded (before a Missing file throws), so
+  // a test can look at the game at that moment, e.g. when MoveBall sounds.
+  std::function<void(const std::string &call)> OnCall;
 
   // Calls of one kind ("open", "play"), with their base names.
   std::vector<std::string> Named(const std::string &kind) const;
@@ -76,6 +81,15 @@ public:
 class BoxTextRasterizer : public platform::TextRasterizer {
 public:
   const platform::TextMask &Render(const platform::FontSpec &font, std::string_view text) override;
+
+  // How often text was drawn, by font size and by text. DrawScreen draws
+  // the score, and only the score, at size 26; Pause draws "*".
+  std::map<int, int> DrawsAtSize;
+  std::map<std::string, int, std::less<>> DrawsOf;
+
+  // Draws every text as nothing (still counted): for long runs that look at
+  // the game and not at the screen.
+  bool Blank = false;
 
 private:
   std::map<std::pair<int, std::size_t>, platform::TextMask> Cache;

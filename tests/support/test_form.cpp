@@ -53,6 +53,12 @@ void TestForm::ClearBoard() {
   Form.GameOver = 0;
 }
 
+void TestForm::DrawCheaply() {
+  Text.Blank = true;
+  for (int k = 0; k < TForm1::PictureCount; ++k)
+    Form.Pictures[k].Assign(1, 1, {platform::OpaquePixel(PictureColor(k))});
+}
+
 void TestForm::SetField(const std::vector<std::string> &rows) {
   ClearBoard();
   for (int r = 0; r < 9 && r < static_cast<int>(rows.size()); ++r)
@@ -73,6 +79,30 @@ std::vector<std::string> TestForm::Field() const {
     rows.push_back(row);
   }
   return rows;
+}
+
+void TestForm::PressCell(int row, int col, platform::MouseButton button) {
+  Form.FormMouseDown(button, CellX(col + 1) + CellSize / 2, CellY(row + 1) + CellSize / 2);
+}
+
+void TestForm::ScriptSpawn(int row, int col, int colour) {
+  // The middle of the band of draws that gives each wanted value: row and
+  // column come from the digits after the first, the colour from those after
+  // the second, and values below 0.1 keep the first digit 0.
+  auto place = [](int index) { return (index - 2 + 0.5) / 90.0; };
+  Random.Values.push_back(place(row));
+  Random.Values.push_back((colour - 2 + 0.5) / 600.0);
+  Random.Values.push_back(place(col));
+}
+
+int TestForm::DrawScreens() const {
+  auto found = Text.DrawsAtSize.find(26);
+  return found == Text.DrawsAtSize.end() ? 0 : found->second;
+}
+
+int TestForm::Stars() const {
+  auto found = Text.DrawsOf.find("*");
+  return found == Text.DrawsOf.end() ? 0 : found->second;
 }
 
 } // namespace kelmo::testing
