@@ -59,6 +59,7 @@ TEST(ExitGame, CueWaitCloseAndEndAlikeForEveryWayOut) {
       SCOPED_TRACE(::testing::Message()
                    << "sound " << c.SoundOn << ", delay " << c.DelayFactor << ", way " << way);
       TestForm t;
+      t.Text.Recording = true;
       t.ClearBoard();
       t.Form.SoundOn = c.SoundOn;
       t.Form.DelayFactor = c.DelayFactor;
@@ -84,6 +85,7 @@ TEST(ExitGame, MissingFarewellCueIsReportedAndTheGameGoesOn) {
   for (std::size_t way = 0; way < std::size(WaysToLeave); ++way) {
     SCOPED_TRACE(::testing::Message() << "way " << way);
     TestForm t;
+    t.Text.Recording = true;
     t.ClearBoard();
     t.Player.Missing.insert("voltage.wav");
     RecordingReporter reporter;

@@ -60,6 +60,7 @@ TEST(FormKeyDown, CursorKeysSpaceAndOtherKeys) {
   for (const KeyCase &c : cases) {
     SCOPED_TRACE(c.Name);
     TestForm t;
+    t.Text.Recording = true;
     t.SetField(Field);
     if (c.Selected)
       t.PressCell(5, 5);
@@ -95,6 +96,7 @@ TEST(FormKeyDown, CursorKeysSpaceAndOtherKeys) {
 
 TEST(FormKeyDown, STogglesTheSoundAndItsPicture) {
   TestForm t;
+  t.Text.Recording = true;
   t.SetField(Field);
   const auto soundPicture = [&] { return t.Canvas.Pixel(568 + 70, 295 + 20); };
   const int drawsBefore = t.DrawScreens();
@@ -114,6 +116,7 @@ TEST(FormKeyDown, STogglesTheSoundAndItsPicture) {
 
 TEST(FormKeyDown, F2StartsANewGameInTheMiddleOfOne) {
   TestForm t;
+  t.Text.Recording = true;
   t.SetField(Field);
   t.Form.Score = 42;
   t.Form.GameOver = 1;
@@ -133,10 +136,7 @@ TEST(FormKeyDown, F2StartsANewGameInTheMiddleOfOne) {
   EXPECT_EQ(t.Form.CursorCol, 1);
   EXPECT_GT(t.Random.Reseeds, reseeds);
   EXPECT_EQ(t.DrawScreens() - drawsBefore, 1);
-  int balls = 0;
-  for (const std::string &row : t.Field())
-    for (char cell : row)
-      balls += cell != '.';
+  const int balls = BallCount(t.Field());
   EXPECT_GE(balls, 1);
   EXPECT_LE(balls, 5);
   EXPECT_NE(t.Field(), Field);

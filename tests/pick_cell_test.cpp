@@ -51,6 +51,7 @@ TEST(PickCell, SelectsBallsAndMovesTheCursorWithoutMoving) {
   for (const NoMoveCase &c : cases) {
     SCOPED_TRACE(c.Name);
     TestForm t;
+    t.Text.Recording = true;
     t.SetField(field);
     if (c.SelectedFirst)
       t.PressCell(c.SelectedFirst->Row, c.SelectedFirst->Col);
@@ -158,6 +159,7 @@ TEST(PickCell, RefusedMoveLeavesTheBoardAndEndsTheSelection) {
   for (const RefusedCase &c : cases) {
     SCOPED_TRACE(c.Name);
     TestForm t;
+    t.Text.Recording = true;
     t.SetField(c.Field);
     t.Form.Score = 24;
     t.PressCell(c.Ball.Row, c.Ball.Col);
@@ -199,10 +201,10 @@ TEST(PickCell, MoveWithoutRunBringsThreeNewBalls) {
   });
   t.Form.Score = 6;
   t.PressCell(1, 1);
-  // Board cells (rows and columns 2 to 10) and colours of the new balls.
-  t.ScriptSpawn(10, 10, 4);
-  t.ScriptSpawn(10, 2, 5);
-  t.ScriptSpawn(6, 2, 6);
+  // Where the new balls land (field rows and columns 0 to 8) and their colours.
+  QueueBall(t.Random, 8, 4, 8);
+  QueueBall(t.Random, 8, 5, 0);
+  QueueBall(t.Random, 4, 6, 0);
 
   t.PressCell(1, 9);
 
@@ -282,8 +284,8 @@ TEST(PickCell, MoveThatLeavesTwoEmptyCellsFillsTheBoardAndEndsTheGame) {
   t.SetField(field);
   const char ball = field[4][4];
   t.PressCell(5, 5);
-  t.ScriptSpawn(6, 6, 2); // where the ball stood
-  t.ScriptSpawn(10, 10, 3);
+  QueueBall(t.Random, 4, 2, 4); // where the ball stood
+  QueueBall(t.Random, 8, 3, 8);
 
   t.PressCell(5, 6);
 

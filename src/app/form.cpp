@@ -17,8 +17,11 @@ void TForm1::FormCreate() {
   // The bitmaps exist from here on; a file that fails to load ends this
   // handler, leaving that picture and the ones after it empty.
   for (int k = 0; k < PictureCount; ++k) {
-    std::string number = "0" + platform::IntToStr(k);
-    Pictures[k].LoadFromFile("kelmo" + number.substr(number.size() - 2) + ".bmp");
+    // "kelmo00.bmp" to "kelmo15.bmp": the number in two digits.
+    std::string fileName = k < 10 ? "kelmo0" : "kelmo";
+    fileName += platform::IntToStr(k);
+    fileName += ".bmp";
+    Pictures[k].LoadFromFile(fileName);
   }
 }
 

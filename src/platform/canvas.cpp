@@ -61,16 +61,31 @@ void Canvas::LineTo(int x, int y) {
   Changed();
 }
 
+void Canvas::FillSpan(int y, int x1, int x2, Color color) {
+  if (y < 0 || y >= SurfaceHeight)
+    return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, SurfaceWidth);
+  if (x1 < x2) {
+    auto row = Surface.begin() + static_cast<std::ptrdiff_t>(y) * SurfaceWidth;
+    std::fill(row + x1, row + x2, OpaquePixel(color));
+  }
+}
+
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 < x1)
     std::swap(x1, x2);
   if (y2 < y1)
     std::swap(y1, y2);
-  for (int y = y1; y < y2; ++y)
-    for (int x = x1; x < x2; ++x) {
-      bool border = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
-      Plot(x, y, border ? PenColor : BrushColor);
+  for (int y = y1; y < y2; ++y) {
+    if (y == y1 || y == y2 - 1) {
+      FillSpan(y, x1, x2, PenColor);
+    } else {
+      FillSpan(y, x1, x1 + 1, PenColor);
+      FillSpan(y, x1 + 1, x2 - 1, BrushColor);
+      FillSpan(y, x2 - 1, x2, PenColor);
     }
+  }
   Changed();
 }
 
@@ -86,11 +101,19 @@ std::uint32_t Blend(Color background, Color foreground, unsigned coverage) {
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
   const TextMask &mask = Text.Render(Font, text);
-  for (int row = 0; row < mask.Height; ++row)
-    for (int column = 0; column < mask.Width; ++column) {
-      unsigned coverage = mask.Coverage[static_cast<std::size_t>(row) * mask.Width + column];
-      Plot(x + column, y + row, Blend(BrushColor, Font.Colour, coverage));
+  const std::uint32_t background = OpaquePixel(BrushColor), ink = OpaquePixel(Font.Colour);
+  int left = std::max(0, -x), right = std::min(mask.Width, SurfaceWidth - x);
+  for (int row = std::max(0, -y); row < mask.Height && y + row < SurfaceHeight; ++row) {
+    const std::uint8_t *coverage =
+        mask.Coverage.data() + static_cast<std::size_t>(row) * mask.Width;
+    std::uint32_t *target = Surface.data() + static_cast<std::size_t>(y + row) * SurfaceWidth + x;
+    for (int column = left; column < right; ++column) {
+      unsigned amount = coverage[column];
+      target[column] = amount == 0     ? background
+                       : amount == 255 ? ink
+                                       : OpaquePixel(Blend(BrushColor, Font.Colour, amount));
     }
+  }
   Changed();
 }
 

@@ -27,7 +27,9 @@ public:
   Canvas(int width, int height, TextRasterizer &text);
 
   Color PenColor = clBlack;
-  Color BrushColor = clWhite;
+  // Black like the window, so text drawn before the first full redraw (the
+  // start-up message) shows on the window's own colour.
+  Color BrushColor = clBlack;
   CanvasFont Font;
 
   void MoveTo(int x, int y);
@@ -51,6 +53,8 @@ public:
 
 private:
   void Plot(int x, int y, Color color);
+  // Colours x1..x2-1 of row y, clipped to the surface.
+  void FillSpan(int y, int x1, int x2, Color color);
   void Changed();
 
   int SurfaceWidth;

@@ -22,6 +22,8 @@ void RecordingMediaPlayer::Open() {
 
 void RecordingMediaPlayer::Play() {
   Calls.push_back("play " + OpenFile);
+  if (OnPlay)
+    OnPlay();
   if (OnCall)
     OnCall(Calls.back());
 }
@@ -67,22 +69,19 @@ double ScriptedRandom::Random() {
 
 const platform::TextMask &BoxTextRasterizer::Render(const platform::FontSpec &font,
                                                     std::string_view text) {
-  ++DrawsAtSize[font.Size];
-  auto counted = DrawsOf.find(text);
-  if (counted == DrawsOf.end())
-    counted = DrawsOf.emplace(std::string(text), 0).first;
-  ++counted->second;
+  if (Recording)
+    Rendered.push_back({font.Size, std::string(text)});
   static const platform::TextMask Nothing;
   if (Blank)
     return Nothing;
-  auto key = std::make_pair(font.Size, text.size());
+  auto key = std::make_tuple(font.Size, text.size(), Ink);
   auto found = Cache.find(key);
   if (found != Cache.end())
     return found->second;
   platform::TextMask mask;
   mask.Width = font.Size * static_cast<int>(text.size());
   mask.Height = 2 * font.Size;
-  mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, 255);
+  mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, Ink);
   return Cache.emplace(key, std::move(mask)).first->second;
 }
 

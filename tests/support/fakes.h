@@ -2,17 +2,20 @@
 
 #include "platform/clock.h"
 #include "platform/error_report.h"
+#include "platform/heartbeat.h"
 #include "platform/media_player.h"
 #include "platform/platform_error.h"
 #include "platform/process_host.h"
 #include "platform/random_source.h"
 #include "platform/text_rasterizer.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kelmo::testing {
@@ -28,6 +31,7 @@ public:
   std::vector<std::string> Calls;
   std::set<std::string> Missing; // base names that fail to open
   std::string OpenFile;          // base name of the open cue, empty if none
+  std::function<void()> OnPlay;  // looks at the game as each cue starts
 
   // Runs right after each call is recorded (before a Missing file throws), so
   // a test can look at the game at that moment, e.g. when MoveBall sounds.
@@ -47,15 +51,20 @@ public:
 };
 
 // Hands out the values it is given; when they run out, a fixed-seed
-// generator takes over so long games can run. Counts reseeds.
+// generator takes over so long games can run. Counts reseeds, and notes how
+// many values had been drawn at each one.
 class ScriptedRandom : public platform::RandomSource {
 public:
   explicit ScriptedRandom(unsigned seed = 1) : State(seed ? seed : 1) {}
-  void Randomize() override { ++Reseeds; }
+  void Randomize() override {
+    ++Reseeds;
+    ReseedDraws.push_back(Draws);
+  }
   double Random() override;
   std::deque<double> Values;
   int Reseeds = 0;
   int Draws = 0;
+  std::vector<int> ReseedDraws;
 
 private:
   unsigned long long State;
@@ -77,22 +86,42 @@ public:
 };
 
 // Text as solid boxes: each character is Size pixels wide and 2 * Size high,
-// fully covered. Enough to see where text lands and how far it reaches.
+// covered by Ink (255 shows the font colour, 0 only the brush behind it).
+// Enough to see where text lands and how far it reaches.
 class BoxTextRasterizer : public platform::TextRasterizer {
 public:
   const platform::TextMask &Render(const platform::FontSpec &font, std::string_view text) override;
 
-  // How often text was drawn, by font size and by text. DrawScreen draws
-  // the score, and only the score, at size 26; Pause draws "*".
-  std::map<int, int> DrawsAtSize;
-  std::map<std::string, int, std::less<>> DrawsOf;
+  std::uint8_t Ink = 255;
 
-  // Draws every text as nothing (still counted): for long runs that look at
+  // When Recording, every text rendered with its font size, in order.
+  struct RenderedText {
+    int Size;
+    std::string Text;
+    friend bool operator==(const RenderedText &, const RenderedText &) = default;
+  };
+  bool Recording = false;
+  std::vector<RenderedText> Rendered;
+
+  // Draws every text as nothing (still recorded): for long runs that look at
   // the game and not at the screen.
   bool Blank = false;
 
 private:
-  std::map<std::pair<int, std::size_t>, platform::TextMask> Cache;
+  std::map<std::tuple<int, std::size_t, std::uint8_t>, platform::TextMask> Cache;
+};
+
+// Counts the canvas's changes (every drawing call) and can look at the game
+// at each one, e.g. at every Pause while balls are being removed.
+class CountingHeartbeat : public platform::Heartbeat {
+public:
+  void Beat() override {
+    ++Beats;
+    if (OnBeat)
+      OnBeat();
+  }
+  int Beats = 0;
+  std::function<void()> OnBeat;
 };
 
 } // namespace kelmo::testing

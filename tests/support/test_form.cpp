@@ -1,5 +1,7 @@
 #include "support/test_form.h"
 
+#include <algorithm>
+
 namespace kelmo::testing {
 
 platform::Color PictureColor(int k) {
@@ -85,24 +87,30 @@ void TestForm::PressCell(int row, int col, platform::MouseButton button) {
   Form.FormMouseDown(button, CellX(col + 1) + CellSize / 2, CellY(row + 1) + CellSize / 2);
 }
 
-void TestForm::ScriptSpawn(int row, int col, int colour) {
-  // The middle of the band of draws that gives each wanted value: row and
-  // column come from the digits after the first, the colour from those after
-  // the second, and values below 0.1 keep the first digit 0.
-  auto place = [](int index) { return (index - 2 + 0.5) / 90.0; };
-  Random.Values.push_back(place(row));
-  Random.Values.push_back((colour - 2 + 0.5) / 600.0);
-  Random.Values.push_back(place(col));
-}
-
 int TestForm::DrawScreens() const {
-  auto found = Text.DrawsAtSize.find(26);
-  return found == Text.DrawsAtSize.end() ? 0 : found->second;
+  return static_cast<int>(std::count_if(Text.Rendered.begin(), Text.Rendered.end(),
+                                        [](const auto &text) { return text.Size == 26; }));
 }
 
 int TestForm::Stars() const {
-  auto found = Text.DrawsOf.find("*");
-  return found == Text.DrawsOf.end() ? 0 : found->second;
+  return static_cast<int>(std::count_if(Text.Rendered.begin(), Text.Rendered.end(),
+                                        [](const auto &text) { return text.Text == "*"; }));
+}
+
+void QueueBall(ScriptedRandom &random, int row, int colour, int col) {
+  // Row and column come from the digits of r after the first, the colour
+  // from those after the second.
+  random.Values.push_back((row + 0.5) / 90);
+  random.Values.push_back((colour - 2 + 0.5) / 600);
+  random.Values.push_back((col + 0.5) / 90);
+}
+
+int BallCount(const std::vector<std::string> &field) {
+  int count = 0;
+  for (const std::string &row : field)
+    for (char cell : row)
+      count += cell != '.';
+  return count;
 }
 
 } // namespace kelmo::testing

@@ -41,18 +41,21 @@ struct TestForm {
   // A mouse press at the centre of field cell (row, col), 1 to 9.
   void PressCell(int row, int col, platform::MouseButton button = platform::MouseButton::Left);
 
-  // Has the next spawned ball land on board cell (row, col), 2 to 10, with
-  // colour 2 to 7: the three draws that SpawnBalls turns into row, colour
-  // and column.
-  void ScriptSpawn(int row, int col, int colour);
-
-  // DrawScreen calls so far (each draws the score once at size 26).
+  // With Text.Recording on: DrawScreen calls so far (each draws the score,
+  // and nothing else, at size 26), and drawings of Pause's "*" so far.
   int DrawScreens() const;
-  // Drawings of Pause's "*" so far.
   int Stars() const;
 };
 
 // The colour that TestForm's solid picture k is filled with.
 platform::Color PictureColor(int k);
+
+// Queues the three draws from which SpawnBalls makes a ball of the given
+// colour (2 to 7) on field cell (row, col), both 0 to 8. Each value sits in
+// the middle of its outcome's range.
+void QueueBall(ScriptedRandom &random, int row, int colour, int col);
+
+// How many cells of the play field hold a ball.
+int BallCount(const std::vector<std::string> &field);
 
 } // namespace kelmo::testing

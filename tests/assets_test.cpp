@@ -1,0 +1,343 @@
+// Checks the generated pictures, cues and icon in the folder the game runs
+// in, for what a player would notice if it were wrong.
+
+#include "support/asset_readers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace kelmo::testing {
+namespace {
+
+const std::filesystem::path GameDir = KELMO_GAME_DIR;
+
+std::string PictureFile(int number) {
+  char name[16];
+  std::snprintf(name, sizeof name, "kelmo%02d.bmp", number);
+  return name;
+}
+
+Picture LoadPicture(int number) {
+  return ReadBmp(GameDir / PictureFile(number));
+}
+
+int Red(std::uint32_t c) {
+  return (c >> 16) & 0xFF;
+}
+int Green(std::uint32_t c) {
+  return (c >> 8) & 0xFF;
+}
+int Blue(std::uint32_t c) {
+  return c & 0xFF;
+}
+double Luma(std::uint32_t c) {
+  return 0.299 * Red(c) + 0.587 * Green(c) + 0.114 * Blue(c);
+}
+// Black as the window around the pictures, give or take a trace of an edge.
+bool IsBlack(std::uint32_t c) {
+  return std::max({Red(c), Green(c), Blue(c)}) < 16;
+}
+
+struct Rect {
+  int Left, Top, Right, Bottom; // inclusive
+  bool Overlaps(const Rect &other) const {
+    return Left <= other.Right && other.Left <= Right && Top <= other.Bottom && other.Top <= Bottom;
+  }
+};
+
+// Where each side picture is drawn on the screen.
+struct Placement {
+  int Number, X, Y;
+};
+constexpr std::array<Placement, 8> SidePictures = {{
+    {11, 560, 16},
+    {10, 589, 87},
+    {12, 588, 143},
+    {8, 569, 230},
+    {14, 568, 295},
+    {15, 568, 295},
+    {9, 587, 350},
+    {13, 574, 420},
+}};
+
+Rect ScreenArea(const Placement &place) {
+  Picture picture = LoadPicture(place.Number);
+  return {place.X, place.Y, place.X + picture.Width - 1, place.Y + picture.Height - 1};
+}
+
+TEST(Pictures, AllSixteenAreUncompressed24BitBmps) {
+  for (int number = 0; number < 16; ++number)
+    EXPECT_NO_THROW(LoadPicture(number)) << PictureFile(number);
+}
+
+TEST(Pictures, CellPicturesFillTheirCell) {
+  for (int number = 0; number <= 7; ++number) {
+    Picture cell = LoadPicture(number);
+    EXPECT_EQ(cell.Width, 56) << PictureFile(number);
+    EXPECT_EQ(cell.Height, 56) << PictureFile(number);
+  }
+}
+
+// Each button is drawn over the whole area its presses count in, so what
+// the player sees is what answers.
+TEST(Pictures, ButtonsCoverTheAreasThatAnswerPresses) {
+  struct Case {
+    int Number, X, Y;
+    Rect Press;
+  };
+  const Case cases[] = {
+      {8, 569, 230, {570, 231, 714, 279}},
+      {14, 568, 295, {569, 296, 714, 339}},
+      {15, 568, 295, {569, 296, 714, 339}},
+      {9, 587, 350, {588, 351, 693, 399}},
+  };
+  for (const Case &button : cases) {
+    SCOPED_TRACE(PictureFile(button.Number));
+    Picture picture = LoadPicture(button.Number);
+    ASSERT_GE(button.X + picture.Width - 1, button.Press.Right);
+    ASSERT_GE(button.Y + picture.Height - 1, button.Press.Bottom);
+    int lit = 0, total = 0;
+    for (int y = button.Press.Top; y <= button.Press.Bottom; ++y)
+      for (int x = button.Press.Left; x <= button.Press.Right; ++x, ++total)
+        lit += !IsBlack(picture.At(x - button.X, y - button.Y));
+    // Only the rounded corners may fall outside the face.
+    EXPECT_GT(lit, total * 95 / 100);
+  }
+}
+
+TEST(Pictures, SidePicturesKeepClearOfEachOtherAndTheField) {
+  for (std::size_t i = 0; i < SidePictures.size(); ++i) {
+    Rect area = ScreenArea(SidePictures[i]);
+    SCOPED_TRACE(PictureFile(SidePictures[i].Number));
+    EXPECT_GT(area.Left, 548) << "reaches into the board's frame";
+    EXPECT_LT(area.Right, 737) << "runs off the window's right side";
+    for (std::size_t j = i + 1; j < SidePictures.size(); ++j) {
+      bool sameSpot =
+          SidePictures[i].X == SidePictures[j].X && SidePictures[i].Y == SidePictures[j].Y;
+      if (!sameSpot) {
+        EXPECT_FALSE(area.Overlaps(ScreenArea(SidePictures[j])))
+            << "overlaps " << PictureFile(SidePictures[j].Number);
+      }
+    }
+  }
+}
+
+// Outside a game over the game blacks out 574..714 x 420..549; a larger
+// game-over picture would leave remains on screen after a new game.
+TEST(Pictures, GameOverFitsTheAreaClearedForIt) {
+  Picture over = LoadPicture(13);
+  EXPECT_LE(over.Width, 141);
+  EXPECT_LE(over.Height, 130);
+}
+
+// The score is drawn at (640 - 9n, 152) with a purple text background, about
+// 21 pixels per digit wide; up to five digits that box must sit on the same
+// purple, not show as a patch.
+TEST(Pictures, ScoreBoxIsTheScoreTextsPurple) {
+  Picture panel = LoadPicture(12);
+  constexpr int PanelX = 588, PanelY = 143;
+  for (int digits = 1; digits <= 5; ++digits) {
+    int left = 640 - 9 * digits, right = left + 21 * digits;
+    for (int y = 152; y <= 190; ++y)
+      for (int x = left; x <= right; ++x)
+        ASSERT_EQ(panel.At(x - PanelX, y - PanelY), 0x800080u)
+            << digits << " digits, at " << x << "," << y;
+  }
+}
+
+// The empty-cell mark is two white pixels at (27, 27) and (27, 28); the
+// cursor and selection frames are white and yellow squares at offsets 2 and
+// 54. All of these must stand out on every cell picture.
+TEST(Pictures, CellsLetTheMarkAndTheFramesShow) {
+  Picture empty = LoadPicture(0);
+  for (int y = 25; y <= 30; ++y)
+    for (int x = 25; x <= 29; ++x)
+      EXPECT_LT(Luma(empty.At(x, y)), 70) << "around the mark at " << x << "," << y;
+  for (int number = 0; number <= 7; ++number) {
+    Picture cell = LoadPicture(number);
+    for (int along = 2; along <= 54; ++along)
+      for (int edge : {2, 54}) {
+        EXPECT_LT(Luma(cell.At(along, edge)), 110) << PictureFile(number);
+        EXPECT_LT(Luma(cell.At(edge, along)), 110) << PictureFile(number);
+      }
+  }
+}
+
+// Linear-light RGB of an sRGB colour, and back.
+std::array<double, 3> Linear(std::uint32_t c) {
+  auto channel = [](int value) {
+    double v = value / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return {channel(Red(c)), channel(Green(c)), channel(Blue(c))};
+}
+
+std::uint32_t FromLinear(const std::array<double, 3> &rgb) {
+  std::uint32_t result = 0;
+  for (double v : rgb) {
+    v = std::clamp(v, 0.0, 1.0);
+    double s = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    result = result << 8 | static_cast<std::uint32_t>(std::lround(s * 255));
+  }
+  return result;
+}
+
+// How a colour looks to a viewer lacking red or green cones (Machado, Oliveira
+// and Fernandes, full severity).
+using Matrix = std::array<std::array<double, 3>, 3>;
+constexpr Matrix Protanopia = {{{0.152286, 1.052583, -0.204868},
+                                {0.114503, 0.786281, 0.099216},
+                                {-0.003882, -0.048116, 1.051998}}};
+constexpr Matrix Deuteranopia = {{{0.367322, 0.860646, -0.227968},
+                                  {0.280085, 0.672501, 0.047413},
+                                  {-0.011820, 0.042940, 0.968881}}};
+constexpr Matrix NormalVision = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+std::uint32_t SeenBy(const Matrix &eye, std::uint32_t colour) {
+  std::array<double, 3> in = Linear(colour), out{};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      out[row] += eye[row][col] * in[col];
+  return FromLinear(out);
+}
+
+// CIELAB lightness and opponent axes (D65), where distance follows how
+// different two colours look.
+std::array<double, 3> Lab(std::uint32_t colour) {
+  auto [r, g, b] = Linear(colour);
+  double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+  double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double Distance(std::uint32_t a, std::uint32_t b) {
+  auto [l1, a1, b1] = Lab(a);
+  auto [l2, a2, b2] = Lab(b);
+  return std::hypot(l1 - l2, a1 - a2, b1 - b2);
+}
+
+// The average colour of the ball's middle, where its body colour shows.
+std::uint32_t BallColour(int number) {
+  Picture cell = LoadPicture(number);
+  std::array<double, 3> sum{};
+  int count = 0;
+  for (int y = 0; y < cell.Height; ++y)
+    for (int x = 0; x < cell.Width; ++x)
+      if (std::hypot(x + 0.5 - 28, y + 0.5 - 28) < 15) {
+        std::array<double, 3> rgb = Linear(cell.At(x, y));
+        for (int k = 0; k < 3; ++k)
+          sum[k] += rgb[k];
+        ++count;
+      }
+  for (double &v : sum)
+    v /= count;
+  return FromLinear(sum);
+}
+
+// Colour distance in CIELAB: 2 is barely noticed side by side, 20 and more
+// is plain at a glance. Lacking red or green cones shrinks some differences,
+// which the balls' lightness keeps from vanishing.
+TEST(Pictures, BallsInPlayAreEasyToTellApart) {
+  struct Eye {
+    const char *Name;
+    const Matrix &Sees;
+    double MinimumDistance;
+  };
+  const Eye eyes[] = {
+      {"normal vision", NormalVision, 35},
+      {"protanopia", Protanopia, 20},
+      {"deuteranopia", Deuteranopia, 20},
+  };
+  for (const Eye &eye : eyes)
+    for (int a = 2; a <= 7; ++a)
+      for (int b = a + 1; b <= 7; ++b) {
+        double distance =
+            Distance(SeenBy(eye.Sees, BallColour(a)), SeenBy(eye.Sees, BallColour(b)));
+        EXPECT_GE(distance, eye.MinimumDistance) << eye.Name << ": balls " << a << " and " << b;
+      }
+}
+
+struct CueLimit {
+  const char *File;
+  double MaxSeconds;
+};
+// The click repeats for every removed ball with short pauses between; the
+// farewell must end inside the exit's wait of a second or two.
+constexpr CueLimit Cues[] = {
+    {"online.wav", 1.5}, {"arrow.wav", 0.8},    {"hammer.wav", 0.8},
+    {"click.wav", 0.08}, {"reminder.wav", 1.5}, {"voltage.wav", 1.2},
+};
+
+TEST(Cues, AreShortAudibleUnclippedAndFadeAtBothEnds) {
+  for (const CueLimit &cue : Cues) {
+    SCOPED_TRACE(cue.File);
+    Wave wave;
+    ASSERT_NO_THROW(wave = ReadWav(GameDir / cue.File));
+    EXPECT_TRUE(wave.SampleRate == 22050 || wave.SampleRate == 44100) << wave.SampleRate;
+    ASSERT_GT(wave.Samples.size(), 0u);
+    EXPECT_LE(wave.Seconds(), cue.MaxSeconds);
+    int peak = 0;
+    for (std::int16_t s : wave.Samples)
+      peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 32767 / 4) << "too quiet";
+    EXPECT_LT(peak, 32767) << "clipped";
+    // A cue that starts away from silence, or is cut off while still
+    // sounding, pops.
+    EXPECT_LT(std::abs(wave.Samples.front()), 330);
+    std::size_t tail =
+        std::min(wave.Samples.size(), static_cast<std::size_t>(wave.SampleRate / 200));
+    for (std::size_t i = wave.Samples.size() - tail; i < wave.Samples.size(); ++i)
+      ASSERT_LT(std::abs(wave.Samples[i]), 330) << "sample " << i << " of the last 5 ms";
+  }
+}
+
+std::uint32_t Crc32(const std::vector<std::uint8_t> &bytes, std::size_t from, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = from; i < from + size; ++i) {
+    crc ^= bytes[i];
+    for (int k = 0; k < 8; ++k)
+      crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
+TEST(Icon, IsAWellFormed64By64RgbaPng) {
+  std::vector<std::uint8_t> png = ReadBytes(GameDir / "kelmo.png");
+  const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  ASSERT_GE(png.size(), 8u);
+  ASSERT_TRUE(std::equal(signature, signature + 8, png.begin()));
+  std::vector<std::string> chunks;
+  std::size_t at = 8;
+  while (at + 12 <= png.size()) {
+    std::size_t length = BigEndian32(png, at);
+    ASSERT_LE(at + 12 + length, png.size()) << "chunk runs past the end";
+    std::string type(png.begin() + at + 4, png.begin() + at + 8);
+    EXPECT_EQ(BigEndian32(png, at + 8 + length), Crc32(png, at + 4, length + 4))
+        << "bad CRC on " << type;
+    if (type == "IHDR") {
+      ASSERT_EQ(length, 13u);
+      EXPECT_EQ(BigEndian32(png, at + 8), 64u);
+      EXPECT_EQ(BigEndian32(png, at + 12), 64u);
+      EXPECT_EQ(png[at + 16], 8) << "bit depth";
+      EXPECT_EQ(png[at + 17], 6) << "colour type RGBA";
+    }
+    chunks.push_back(type);
+    at += 12 + length;
+  }
+  EXPECT_EQ(at, png.size()) << "bytes after the last chunk";
+  ASSERT_GE(chunks.size(), 3u);
+  EXPECT_EQ(chunks.front(), "IHDR");
+  EXPECT_EQ(chunks.back(), "IEND");
+  EXPECT_NE(std::find(chunks.begin(), chunks.end(), "IDAT"), chunks.end());
+}
+
+} // namespace
+} // namespace kelmo::testing

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "art/image.h"
+
+namespace kelmo::assetgen {
+
+inline constexpr int CellSide = 56;
+
+// Picture 0: a dark, slightly raised tile, so that the grid reads and the
+// white centre mark and the cursor frames stand out on it.
+art::Image EmptyCell();
+
+// Pictures 1 to 7: ball `colour` standing on the same tile.
+art::Image BallCell(int colour);
+
+} // namespace kelmo::assetgen

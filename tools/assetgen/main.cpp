@@ -1,0 +1,45 @@
+// Draws the game's pictures and synthesises its cues into the folder the
+// game runs in: kelmo_assetgen <output folder>
+
+#include "bmp_file.h"
+#include "cue_sounds.h"
+#include "font_lookup.h"
+#include "pictures.h"
+#include "png_file.h"
+#include "wav_file.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+std::string PictureName(int number) {
+  char name[16];
+  std::snprintf(name, sizeof name, "kelmo%02d.bmp", number);
+  return name;
+}
+} // namespace
+
+int main(int argc, char **argv) {
+  using namespace kelmo::assetgen;
+  if (argc != 2) {
+    std::cerr << "usage: kelmo_assetgen <output folder>\n";
+    return 2;
+  }
+  try {
+    std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    TextPainter text(FindBoldSansFont());
+    std::vector<kelmo::art::Image> pictures = MakePictures(text);
+    for (int number = 0; number < PictureCount; ++number)
+      WriteBmp(folder / PictureName(number), pictures[number]);
+    for (const Cue &cue : MakeCues())
+      WriteWav(folder / cue.FileName, cue.Samples);
+    WritePng(folder / "kelmo.png", AppIcon());
+  } catch (const std::exception &error) {
+    std::cerr << "kelmo_assetgen: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
