@@ -69,7 +69,11 @@ struct FormState {
   SeedQueue LeftSeeds, RightSeeds;
 
   // --- Path trace -------------------------------------------------------------------
-  int PathLen = 0; // entries appended by the trace, before compression
+  int PathLen = 0;   // entries appended by the trace, before compression
+  int PathCount = 0; // entries of the compressed list, which the ball travels
+  // 1 when the traced list was unusable (looping, too long, or not a chain of
+  // empty cells) and a shortest way was listed in its place.
+  std::uint8_t PathFallback = 0;
   int TraceRow = 0, TraceCol = 0;
   int TraceDist = 0;
   std::string NumText;

@@ -1,14 +1,26 @@
 #include "app/form.h"
+#include "move/move_phases.h"
 
 namespace kelmo {
 
-// Placeholder until the path search lands: every move is refused.
-void TForm1::MoveBall() {
-  PathFound = 0;
-  PlayCue("hammer.wav");
+void PlanMove(TForm1 &form) {
+  SearchPath(form);
+  if (form.PathFound == 0) {
+    form.PlayCue("hammer.wav");
+    return;
+  }
+  // Playing does not wait: the cue sounds while the ball travels.
+  form.PlayCue("arrow.wav");
+  TracePath(form);
 }
 
-void TForm1::RecordStep() {}
-void TForm1::AnimateStep() {}
+// Sends the ball at CurRow, CurCol to TargetRow, TargetCol if a way of empty
+// cells joins them, and shows it travelling. The board itself is left to
+// the turn, which moves the ball's code once PathFound says it arrived.
+void TForm1::MoveBall() {
+  PlanMove(*this);
+  if (PathFound == 1)
+    PlayPath(*this);
+}
 
 } // namespace kelmo
