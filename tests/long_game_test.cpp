@@ -211,7 +211,7 @@ void ExpectCellCodes(const TForm1 &form) {
 // after every turn the board, the score and the end of the game must agree
 // with the test's own account of the turn.
 TEST(LongGame, ManyGamesByMouseUntilTheBoardIsFull) {
-  constexpr int Games = 15;
+  constexpr int Games = 20;
   constexpr int TurnLimit = 500;
 
   TestForm t;

@@ -76,7 +76,6 @@ TEST(FormMouseDown, ButtonsFieldAndEverythingElseForEveryMouseButton) {
       t.SetField(Field);
       t.Form.Score = 30;
       t.PressCell(5, 5);
-      t.Form.DrawScreen();
       t.Canvas.TakeChanges();
       const int reseeds = t.Random.Reseeds;
 

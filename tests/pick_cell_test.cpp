@@ -220,6 +220,7 @@ TEST(PickCell, MoveWithoutRunBringsThreeNewBalls) {
                            "5.......4", //
                        }));
   EXPECT_EQ(t.Form.PathFound, 1);
+  EXPECT_EQ(t.Form.MovingCode.View(), "12"); // the picture the ball travels as
   EXPECT_EQ(t.Form.NoSelection, 1);
   EXPECT_EQ(t.Form.FrameMode, 1);
   EXPECT_EQ(t.Form.CursorRow, 1);
