@@ -1,5 +1,9 @@
 // The cost of redrawing the whole screen, beside the cost of copying one
 // client-area frame, measured in the same run so the two can be compared.
+#include "app/form.h"
+#include "platform/canvas.h"
+#include "platform/ttf_text_rasterizer.h"
+#include "support/fakes.h"
 #include "support/test_form.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +13,7 @@
 
 namespace {
 
-using kelmo::testing::TestForm;
+using namespace kelmo;
 
 void BM_FrameCopy(benchmark::State &state) {
   const std::size_t bytes = 737 * 586 * 4;
@@ -23,16 +27,26 @@ void BM_FrameCopy(benchmark::State &state) {
 }
 BENCHMARK(BM_FrameCopy);
 
+// The game's screen with its real text renderer and pictures of the game's
+// sizes; five balls, a score of four digits.
 void BM_DrawScreen(benchmark::State &state) {
-  TestForm t;
-  t.Form.SoundOn = 1;
-  t.Form.NoSelection = 1;
-  t.Form.FrameMode = 1;
-  t.Form.NewGame();
-  t.Form.Score = 1234;
+  platform::TtfTextRasterizer text;
+  platform::Canvas canvas(TForm1::ClientWidth, TForm1::ClientHeight, text);
+  testing::RecordingMediaPlayer player;
+  testing::ScriptedClock clock;
+  testing::ScriptedRandom random;
+  testing::ThrowingHost host;
+  TForm1 form(FormServices{canvas, player, clock, random, host});
+  testing::TestForm pictures; // solid pictures of the game's sizes
+  form.Pictures = pictures.Form.Pictures;
+  form.SoundOn = 1;
+  form.NoSelection = 1;
+  form.FrameMode = 1;
+  form.NewGame();
+  form.Score = 1234;
   for (auto _ : state) {
-    t.Form.DrawScreen();
-    benchmark::DoNotOptimize(t.Canvas.Pixels().data());
+    form.DrawScreen();
+    benchmark::DoNotOptimize(canvas.Pixels().data());
     benchmark::ClobberMemory();
   }
 }

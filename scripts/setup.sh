@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-apps desktop-file-utils
+  xvfb xdotool imagemagick x11-apps desktop-file-utils bc
 )
 
 missing=()

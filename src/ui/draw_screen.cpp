@@ -6,7 +6,7 @@
 namespace kelmo {
 
 namespace {
-constexpr const char *CreditLine = "Kelmo - line up five of a colour";
+constexpr const char *CreditLine = "Kelmo  (c) 2026 the Kelmo team";
 
 // The square of a frame around board cell (row, col).
 void DrawFrame(platform::Canvas &canvas, int row, int col) {

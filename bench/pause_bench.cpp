@@ -1,0 +1,68 @@
+// How long the calibrated pause lasts on this machine: the start-up speed
+// measurement runs once against the real clock (three to ten seconds), then
+// one pause and one cell of travel (56 pauses) are timed. The text goes
+// through the real font renderer, as in the game.
+#include "app/form.h"
+#include "platform/canvas.h"
+#include "platform/system_clock.h"
+#include "platform/ttf_text_rasterizer.h"
+#include "support/fakes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace kelmo;
+
+struct CalibratedForm {
+  platform::TtfTextRasterizer Text;
+  platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
+  testing::RecordingMediaPlayer Player;
+  platform::SystemClock Clock;
+  testing::ScriptedRandom Random;
+  testing::ThrowingHost Host;
+  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host}};
+
+  CalibratedForm() {
+    Form.SoundOn = 0;
+    Form.NoSelection = 1;
+    Form.FrameMode = 1;
+    Form.NewGame();
+    Form.Calibrate();
+  }
+};
+
+CalibratedForm &Calibrated() {
+  static auto form = std::make_unique<CalibratedForm>();
+  return *form;
+}
+
+void BM_Pause(benchmark::State &state) {
+  TForm1 &form = Calibrated().Form;
+  const int pauses = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    for (int i = 0; i < pauses; ++i)
+      form.Pause();
+  state.counters["DelayFactor"] = form.DelayFactor;
+  state.counters["drawings_per_pause"] =
+      static_cast<double>(static_cast<long long>(form.DelayFactor / 1900) + 1);
+}
+BENCHMARK(BM_Pause)->Arg(1)->Arg(56)->Unit(benchmark::kMillisecond);
+
+void BM_StarDrawing(benchmark::State &state) {
+  platform::Canvas &canvas = Calibrated().Canvas;
+  for (auto _ : state)
+    canvas.TextOut(0, 0, "*");
+}
+BENCHMARK(BM_StarDrawing);
+
+void BM_ClockReading(benchmark::State &state) {
+  platform::SystemClock clock;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(clock.SecondsDigit());
+}
+BENCHMARK(BM_ClockReading);
+
+} // namespace

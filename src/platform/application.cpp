@@ -1,0 +1,184 @@
+#include "platform/application.h"
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/error_report.h"
+#include "platform/form_events.h"
+#include "platform/key_mapping.h"
+#include "platform/platform_error.h"
+
+#include <SDL.h>
+
+namespace kelmo::platform {
+
+namespace {
+SDL_Window *CreateHiddenWindow(const WindowSpec &spec, const Canvas &canvas) {
+  SDL_Window *window = SDL_CreateWindow(spec.Caption.c_str(), spec.Left, spec.Top, canvas.Width(),
+                                        canvas.Height(), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window)
+    throw PlatformError("", std::string("cannot create the window: ") + SDL_GetError());
+  return window;
+}
+
+MouseButton ButtonOf(Uint8 button) {
+  switch (button) {
+  case SDL_BUTTON_LEFT:
+    return MouseButton::Left;
+  case SDL_BUTTON_MIDDLE:
+    return MouseButton::Middle;
+  case SDL_BUTTON_RIGHT:
+    return MouseButton::Right;
+  default:
+    return MouseButton::Other;
+  }
+}
+
+// Events the game has no use for. Dropping them at the source keeps the
+// queue short while a long handler runs, however busily the mouse moves.
+constexpr Uint32 IgnoredEvents[] = {
+    SDL_MOUSEMOTION,
+    SDL_MOUSEBUTTONUP,
+    SDL_MOUSEWHEEL,
+    SDL_KEYUP,
+    SDL_TEXTINPUT,
+    SDL_TEXTEDITING,
+    SDL_TEXTEDITING_EXT,
+    SDL_KEYMAPCHANGED,
+    SDL_FINGERDOWN,
+    SDL_FINGERUP,
+    SDL_FINGERMOTION,
+    SDL_MULTIGESTURE,
+    SDL_DOLLARGESTURE,
+    SDL_DOLLARRECORD,
+    SDL_CLIPBOARDUPDATE,
+    SDL_DROPFILE,
+    SDL_DROPTEXT,
+    SDL_DROPBEGIN,
+    SDL_DROPCOMPLETE,
+    SDL_AUDIODEVICEADDED,
+    SDL_AUDIODEVICEREMOVED,
+    SDL_SENSORUPDATE,
+    SDL_DISPLAYEVENT,
+    SDL_LOCALECHANGED,
+    SDL_RENDER_TARGETS_RESET,
+    SDL_RENDER_DEVICE_RESET,
+};
+} // namespace
+
+Application::Application(const WindowSpec &spec, Canvas &canvas, FormEvents &form,
+                         ErrorReporter &reporter)
+    : Screen(canvas), Form(form), Reporter(reporter), MainWindow(CreateHiddenWindow(spec, canvas)),
+      Presenter(MainWindow, canvas) {
+  // Closing the window is the form's business (it says farewell first);
+  // without this SDL would add a quit request of its own to the close.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  for (Uint32 type : IgnoredEvents)
+    SDL_EventState(type, SDL_IGNORE);
+  SDL_StopTextInput();
+  Screen.SetHeartbeat(this);
+}
+
+Application::~Application() {
+  Screen.SetHeartbeat(nullptr);
+  SDL_DestroyWindow(MainWindow);
+}
+
+void Application::SetIcon(const Bitmap &icon) {
+  if (icon.Empty())
+    return;
+  // SDL copies the pixels; it only wants them writable in its signature.
+  auto *pixels = const_cast<std::uint32_t *>(icon.Row(0));
+  SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, icon.GetWidth(), icon.GetHeight(), 32, icon.GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface)
+    return;
+  SDL_SetWindowIcon(MainWindow, surface);
+  SDL_FreeSurface(surface);
+}
+
+void Application::Start() {
+  Handle([this] { Form.FormCreate(); });
+  SDL_ShowWindow(MainWindow);
+  SDL_RaiseWindow(MainWindow);
+  Presenter.Present(true);
+  // Activation comes once, here; focus changes later never repeat it.
+  Handle([this] { Form.FormActivate(); });
+  Repaint();
+}
+
+void Application::Run() {
+  SDL_Event event;
+  for (;;) {
+    DispatchPending();
+    if (!SDL_WaitEvent(&event))
+      return;
+    Dispatch(event);
+  }
+}
+
+void Application::DispatchPending() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    Dispatch(event);
+  // Like a desktop's paint message, a repaint waits until the queue is empty,
+  // and any number of exposures make one repaint.
+  if (RepaintDue)
+    Repaint();
+}
+
+void Application::Dispatch(const SDL_Event &event) {
+  switch (event.type) {
+  case SDL_KEYDOWN: { // auto-repeats included: a held arrow keeps moving
+    int key = VirtualKeyOf(event.key.keysym);
+    Handle([this, key] { Form.FormKeyDown(key); });
+    break;
+  }
+  case SDL_MOUSEBUTTONDOWN: {
+    MouseButton button = ButtonOf(event.button.button);
+    int x = event.button.x, y = event.button.y;
+    Handle([this, button, x, y] { Form.FormMouseDown(button, x, y); });
+    break;
+  }
+  case SDL_QUIT: // a request from outside, such as SIGTERM
+    Handle([this] { Form.FormClose(); });
+    break;
+  case SDL_WINDOWEVENT:
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      Handle([this] { Form.FormClose(); });
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      RepaintDue = true;
+      break;
+    default:
+      break;
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void Application::Handle(const std::function<void()> &handler) {
+  RunHandler(Reporter, handler);
+  Presenter.Present();
+  LastRefresh = SDL_GetTicks64();
+}
+
+void Application::Repaint() {
+  RepaintDue = false;
+  Screen.Fill(clBlack);
+  Handle([this] { Form.FormPaint(); });
+}
+
+void Application::Beat() {
+  std::uint64_t now = SDL_GetTicks64();
+  if (now - LastRefresh < RefreshMs)
+    return;
+  LastRefresh = now;
+  SDL_PumpEvents();
+  Presenter.Present();
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/canvas_presenter.h"
+#include "platform/heartbeat.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kelmo::platform {
+
+class Bitmap;
+class Canvas;
+class ErrorReporter;
+class FormEvents;
+
+// Where the main window opens and what its caption says; its client area is
+// the size of the canvas.
+struct WindowSpec {
+  std::string Caption;
+  int Left = 0;
+  int Top = 0;
+};
+
+// The main window and its event loop. Start creates the form, shows the
+// window, activates the form once and paints it; Run then hands the form one
+// window event at a time, each handler to its end, until the loop fails.
+//
+// The canvas beats this heartbeat on every drawing (and the clock on every
+// reading), also inside the game's busy loops: at most every RefreshMs it
+// shows what was drawn and pumps the desktop's events into SDL's queue
+// without handling them, so the window never looks hung and no event is
+// lost or reordered.
+class Application : public Heartbeat {
+public:
+  // Creates the window, hidden until Start.
+  Application(const WindowSpec &spec, Canvas &canvas, FormEvents &form, ErrorReporter &reporter);
+  ~Application() override;
+  Application(const Application &) = delete;
+  Application &operator=(const Application &) = delete;
+
+  SDL_Window *Window() const { return MainWindow; }
+  void SetIcon(const Bitmap &icon);
+
+  void Start();
+  void Run();
+  // Handles every event already queued, then a repaint if one is due.
+  // Returns without waiting.
+  void DispatchPending();
+
+  void Beat() override;
+
+  static constexpr std::uint64_t RefreshMs = 16;
+
+private:
+  void Dispatch(const SDL_Event &event);
+  void Handle(const std::function<void()> &handler);
+  void Repaint();
+
+  Canvas &Screen;
+  FormEvents &Form;
+  ErrorReporter &Reporter;
+  SDL_Window *MainWindow;
+  CanvasPresenter Presenter;
+  bool RepaintDue = false;
+  std::uint64_t LastRefresh = 0;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,100 @@
+#include "platform/bmp_header.h"
+
+#include "platform/file_access.h"
+#include "platform/platform_error.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace kelmo::platform {
+
+namespace {
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::size_t LargestInfoHeader = 124;
+
+enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
+
+std::uint32_t Read16(const std::vector<std::uint8_t> &bytes, std::size_t at) {
+  return bytes[at] | bytes[at + 1] << 8;
+}
+
+std::uint32_t Read32(const std::vector<std::uint8_t> &bytes, std::size_t at) {
+  return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
+}
+
+bool KnownInfoSize(std::uint32_t size) {
+  // OS/2 1.x, Windows 3 and its extensions up to version 5.
+  for (std::uint32_t known : {12u, 40u, 52u, 56u, 108u, 124u})
+    if (size == known)
+      return true;
+  return false;
+}
+
+bool KnownDepth(int bits) {
+  for (int known : {1, 2, 4, 8, 16, 24, 32})
+    if (bits == known)
+      return true;
+  return false;
+}
+} // namespace
+
+BmpHeader CheckBmpHeader(const std::string &fileName, int maxSide) {
+  FileStart start = ReadFileStart(fileName, FileHeaderSize + LargestInfoHeader);
+  const std::vector<std::uint8_t> &bytes = start.Bytes;
+  auto fail = [&](const std::string &reason) { throw PlatformError(fileName, reason); };
+
+  if (bytes.size() >= 2 && (bytes[0] != 'B' || bytes[1] != 'M'))
+    fail("not a BMP picture");
+  if (bytes.size() < FileHeaderSize + 4)
+    fail("file too short for a BMP header");
+  std::uint32_t infoSize = Read32(bytes, FileHeaderSize);
+  if (!KnownInfoSize(infoSize))
+    fail("unsupported BMP header size " + std::to_string(infoSize));
+  if (bytes.size() < FileHeaderSize + infoSize)
+    fail("file too short for its BMP header");
+
+  BmpHeader header;
+  header.PixelOffset = Read32(bytes, 10);
+  const std::size_t info = FileHeaderSize;
+  long long width = 0, height = 0;
+  if (infoSize == 12) {
+    width = Read16(bytes, info + 4);
+    height = Read16(bytes, info + 6);
+    header.BitsPerPixel = static_cast<int>(Read16(bytes, info + 10));
+  } else {
+    width = static_cast<std::int32_t>(Read32(bytes, info + 4));
+    height = static_cast<std::int32_t>(Read32(bytes, info + 8));
+    header.BitsPerPixel = static_cast<int>(Read16(bytes, info + 14));
+    header.Compression = Read32(bytes, info + 16);
+  }
+  height = std::llabs(height); // negative: rows stored top-down
+
+  if (width <= 0 || height <= 0)
+    fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels has no area");
+  if (width > maxSide || height > maxSide)
+    fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels is larger than " + std::to_string(maxSide) + " on a side");
+  if (!KnownDepth(header.BitsPerPixel))
+    fail("unsupported depth of " + std::to_string(header.BitsPerPixel) + " bits per pixel");
+  if (header.Compression > BitFields)
+    fail("unsupported BMP compression " + std::to_string(header.Compression));
+
+  if (header.PixelOffset < FileHeaderSize + infoSize || header.PixelOffset >= start.Size)
+    fail("pixel data offset " + std::to_string(header.PixelOffset) + " lies outside the file");
+  // Run-length coded rows have no fixed size; the decoder stops at the file's end.
+  if (header.Compression == Rgb || header.Compression == BitFields) {
+    std::uintmax_t rowBytes =
+        (static_cast<std::uintmax_t>(width) * header.BitsPerPixel + 31) / 32 * 4;
+    std::uintmax_t needed = header.PixelOffset + rowBytes * static_cast<std::uintmax_t>(height);
+    if (needed > start.Size)
+      fail("pixel data runs past the end of the file (" + std::to_string(needed) +
+           " bytes needed, " + std::to_string(start.Size) + " present)");
+  }
+
+  header.Width = static_cast<int>(width);
+  header.Height = static_cast<int>(height);
+  return header;
+}
+
+} // namespace kelmo::platform

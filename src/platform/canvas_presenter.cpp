@@ -1,0 +1,45 @@
+#include "platform/canvas_presenter.h"
+
+#include "platform/canvas.h"
+#include "platform/platform_error.h"
+
+#include <SDL.h>
+
+namespace kelmo::platform {
+
+CanvasPresenter::CanvasPresenter(SDL_Window *window, Canvas &canvas)
+    : Window(window), Source(canvas) {
+  // The canvas never changes size, so its pixels stay where they are.
+  auto *pixels = const_cast<std::uint32_t *>(canvas.Pixels().data());
+  SourceSurface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, canvas.Width(), canvas.Height(), 32,
+                                                     canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!SourceSurface)
+    throw PlatformError("", std::string("cannot show the canvas: ") + SDL_GetError());
+  SDL_SetSurfaceBlendMode(SourceSurface, SDL_BLENDMODE_NONE);
+}
+
+CanvasPresenter::~CanvasPresenter() {
+  SDL_FreeSurface(SourceSurface);
+}
+
+void CanvasPresenter::Present(bool always) {
+  bool drawn = Source.TakeChanges();
+  SDL_Surface *target = SDL_GetWindowSurface(Window);
+  if (!target) {
+    LastTarget = nullptr; // try again in full next time
+    return;
+  }
+  bool remade = target != LastTarget || target->w != LastWidth || target->h != LastHeight;
+  if (!drawn && !remade && !always)
+    return;
+  if (remade)
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  SDL_Rect place{0, 0, Source.Width(), Source.Height()};
+  SDL_BlitSurface(SourceSurface, nullptr, target, &place);
+  SDL_UpdateWindowSurface(Window);
+  LastTarget = target;
+  LastWidth = target->w;
+  LastHeight = target->h;
+}
+
+} // namespace kelmo::platform

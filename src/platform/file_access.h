@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelmo::platform {
+
+// The first bytes of a file and the file's full size.
+struct FileStart {
+  std::uintmax_t Size = 0;
+  std::vector<std::uint8_t> Bytes; // at most the number asked for
+};
+
+// Reads up to `count` bytes from the start of a file. Throws PlatformError
+// naming the file with the system's reason when it cannot be read.
+FileStart ReadFileStart(const std::string &fileName, std::size_t count);
+
+// Throws PlatformError naming the file with the system's reason when the file
+// cannot be opened for reading, so that the player sees "No such file or
+// directory" rather than a decoder's guess.
+void RequireReadableFile(const std::string &fileName);
+
+} // namespace kelmo::platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <SDL_keyboard.h>
+
+namespace kelmo::platform {
+
+// The Windows virtual-key code of a key, as the game's key handler expects
+// it. Letters go by the key, not by the character typed, so case and Shift
+// make no difference; on a layout without Latin letters the key's place on
+// the keyboard names the letter. Keys without a code of their own give 0; they
+// are still reported, since every key press redraws the screen.
+int VirtualKeyOf(const SDL_Keysym &key);
+
+} // namespace kelmo::platform

@@ -1,0 +1,20 @@
+#include "platform/mersenne_random.h"
+
+#include <chrono>
+#include <cstdint>
+
+namespace kelmo::platform {
+
+void MersenneRandom::Randomize() {
+  auto ticks = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+  Generator.seed(seed);
+}
+
+double MersenneRandom::Random() {
+  // One 32-bit draw scaled into [0, 1): every result is a whole multiple of 2^-32.
+  return static_cast<double>(Generator()) / 4294967296.0;
+}
+
+} // namespace kelmo::platform

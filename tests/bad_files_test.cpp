@@ -1,0 +1,243 @@
+// The game's pictures and cues, one at a time missing, cut short or not a
+// picture or sound at all, loaded by the real loaders: the failure is
+// reported with the file's name, the running handler ends where it should,
+// and the game plays on.
+#include "app/form.h"
+#include "platform/canvas.h"
+#include "platform/error_report.h"
+#include "platform/sdl_media_player.h"
+#include "support/fakes.h"
+#include "support/media_files.h"
+#include "support/temp_dir.h"
+#include "support/test_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace kelmo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace vk = platform::vk;
+
+enum class Damage { Missing, Truncated, NotMedia };
+
+std::string DamageName(Damage damage) {
+  switch (damage) {
+  case Damage::Missing:
+    return "missing";
+  case Damage::Truncated:
+    return "truncated";
+  case Damage::NotMedia:
+    return "not_media";
+  }
+  return "";
+}
+
+std::string PictureName(int k) {
+  return std::string("kelmo") + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp";
+}
+
+const char *const Cues[] = {"online.wav", "arrow.wav",    "hammer.wav",
+                            "click.wav",  "reminder.wav", "voltage.wav"};
+
+// The game's own generated files in a folder of their own, one of them damaged.
+struct GameFolder {
+  explicit GameFolder(const std::string &damaged, Damage damage) {
+    for (int k = 0; k < TForm1::PictureCount; ++k)
+      Copy(PictureName(k));
+    for (const char *cue : Cues)
+      Copy(cue);
+    const std::string file = Dir.File(damaged);
+    switch (damage) {
+    case Damage::Missing:
+      fs::remove(file);
+      break;
+    case Damage::Truncated:
+      WriteBytes(file, ReadBytes(file).substr(0, 20));
+      break;
+    case Damage::NotMedia:
+      WriteBytes(file, "this is a note, not a picture or a sound\n");
+      break;
+    }
+  }
+  void Copy(const std::string &name) {
+    fs::copy_file(fs::path(KELMO_GAME_DIR) / name, Dir.Path() / name);
+  }
+  TempDir Dir;
+};
+
+// A form with the real picture loading and the real cue player, started in
+// the game folder, on an in-memory canvas.
+struct RealFilesForm {
+  explicit RealFilesForm(const fs::path &folder) : InFolder(folder) {
+    Clock.Digits = {0, 1, 2, 3, 4}; // the speed measurement counts from 0 to 4
+  }
+
+  void Run(const std::function<void()> &handler) { platform::RunHandler(Reporter, handler); }
+  void Start() {
+    Run([&] { Form.FormCreate(); });
+    Run([&] { Form.FormActivate(); });
+  }
+  int Balls() const {
+    int balls = 0;
+    for (int r = 2; r <= 10; ++r)
+      for (int c = 2; c <= 10; ++c)
+        balls += !(Form.Board[r][c] == EmptyCode);
+    return balls;
+  }
+  void Click(int row, int col) { // board indices
+    Run([&] { Form.FormMouseDown(platform::MouseButton::Left, CellX(col) + 28, CellY(row) + 28); });
+  }
+
+  CurrentDirectory InFolder;
+  BoxTextRasterizer Text;
+  platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
+  platform::SdlMediaPlayer Player;
+  ScriptedClock Clock;
+  ScriptedRandom Random;
+  ThrowingHost Host;
+  RecordingReporter Reporter;
+  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host}};
+};
+
+void ExpectOneErrorNaming(const RecordingReporter &reporter, const std::string &file) {
+  ASSERT_EQ(reporter.Errors.size(), 1u);
+  EXPECT_NE(reporter.Errors[0].find(file), std::string::npos) << reporter.Errors[0];
+}
+
+// After a failure the game must still answer: a key moves the cursor frame
+// and the screen is drawn.
+void ExpectPlayGoesOn(RealFilesForm &game) {
+  int column = game.Form.CursorCol;
+  std::size_t errors = game.Reporter.Errors.size();
+  game.Run([&] { game.Form.FormKeyDown(vk::Right); });
+  EXPECT_EQ(game.Form.CursorCol, column == 9 ? 1 : column + 1);
+  EXPECT_EQ(game.Reporter.Errors.size(), errors);
+  EXPECT_EQ(game.Canvas.Pixel(20, 15), platform::OpaquePixel(platform::clWhite));
+}
+
+class BadPicture : public ::testing::TestWithParam<std::tuple<int, Damage>> {};
+
+TEST_P(BadPicture, LeavesItAndTheLaterPicturesEmptyAndPlaysOn) {
+  auto [k, damage] = GetParam();
+  GameFolder folder(PictureName(k), damage);
+  RealFilesForm game(folder.Dir.Path());
+  game.Start();
+
+  ExpectOneErrorNaming(game.Reporter, PictureName(k));
+  for (int picture = 0; picture < TForm1::PictureCount; ++picture)
+    EXPECT_EQ(game.Form.Pictures[picture].Empty(), picture >= k) << PictureName(picture);
+  EXPECT_GT(game.Form.DelayFactor, 0) << "the start-up went on";
+  EXPECT_GE(game.Balls(), 1);
+  ExpectPlayGoesOn(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPicture, BadPicture,
+                         ::testing::Combine(::testing::Range(0, TForm1::PictureCount),
+                                            ::testing::Values(Damage::Missing, Damage::Truncated,
+                                                              Damage::NotMedia)),
+                         [](const auto &info) {
+                           return "kelmo" + std::to_string(std::get<0>(info.param)) + "_" +
+                                  DamageName(std::get<1>(info.param));
+                         });
+
+// What each cue's failure cuts short, checked after the event that opens it.
+struct CueCase {
+  const char *Cue;
+  std::function<void(RealFilesForm &)> Event;
+  std::function<void(RealFilesForm &)> Check;
+};
+
+const CueCase CueCases[] = {
+    {"online.wav", [](RealFilesForm &) {},
+     [](RealFilesForm &game) {
+       // The speed was stored before the cue; only the last pause is lost.
+       EXPECT_GT(game.Form.DelayFactor, 0);
+       EXPECT_EQ(game.Balls(), 5);
+     }},
+    {"click.wav", [](RealFilesForm &) {},
+     [](RealFilesForm &game) {
+       // The first ball's run check ends the start-up before the calibration.
+       EXPECT_EQ(game.Balls(), 1);
+       EXPECT_EQ(game.Form.DelayFactor, 0);
+     }},
+    {"arrow.wav",
+     [](RealFilesForm &game) {
+       game.Form.DelayFactor = 0;
+       game.Form.Board[2][2] = "12";
+       game.Form.Board[2][3] = EmptyCode;
+       game.Click(2, 2);
+       game.Click(2, 3);
+     },
+     [](RealFilesForm &game) {
+       // The move ends before the ball travels; it stays selected.
+       EXPECT_EQ(game.Form.Board[2][2].View(), "12");
+       EXPECT_EQ(game.Form.NoSelection, 0);
+     }},
+    {"hammer.wav",
+     [](RealFilesForm &game) {
+       for (int c = 2; c <= 10; ++c)
+         game.Form.Board[2][c] = EmptyCode;
+       game.Form.Board[2][2] = "12";
+       game.Form.Board[2][3] = "13";
+       game.Form.Board[3][2] = "14";
+       game.Form.Board[3][3] = "15";
+       game.Click(2, 2);
+       game.Click(2, 10);
+     },
+     [](RealFilesForm &game) {
+       EXPECT_EQ(game.Form.Board[2][2].View(), "12");
+       EXPECT_EQ(game.Form.NoSelection, 0);
+     }},
+    {"reminder.wav",
+     [](RealFilesForm &game) {
+       // Fill all but one cell with no run possible, then spawn the last ball.
+       for (int r = 2; r <= 10; ++r)
+         for (int c = 2; c <= 10; ++c)
+           game.Form.Board[r][c] = std::string("1") + char('2' + (r + 2 * c) % 6);
+       game.Form.Board[10][10] = EmptyCode;
+       game.Form.SpawnCount = 4;
+       game.Run([&] { game.Form.SpawnBalls(); });
+     },
+     [](RealFilesForm &game) {
+       // The board is full, but the game-over flag was never set.
+       EXPECT_EQ(game.Balls(), 81);
+       EXPECT_EQ(game.Form.GameOver, 0);
+     }},
+    {"voltage.wav",
+     [](RealFilesForm &game) { game.Run([&] { game.Form.FormKeyDown(vk::Escape); }); },
+     [](RealFilesForm &) {
+       // Reaching this line at all means the program did not end.
+     }},
+};
+
+class BadCue : public ::testing::TestWithParam<std::tuple<int, Damage>> {};
+
+TEST_P(BadCue, IsReportedByNameAndCutsShortOnlyItsEvent) {
+  auto [index, damage] = GetParam();
+  const CueCase &cue = CueCases[index];
+  GameFolder folder(cue.Cue, damage);
+  RealFilesForm game(folder.Dir.Path());
+  game.Start();
+  cue.Event(game);
+
+  ExpectOneErrorNaming(game.Reporter, cue.Cue);
+  cue.Check(game);
+  ExpectPlayGoesOn(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCue, BadCue,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(CueCases))),
+                       ::testing::Values(Damage::Missing, Damage::Truncated, Damage::NotMedia)),
+    [](const auto &info) {
+      std::string cue = CueCases[std::get<0>(info.param)].Cue;
+      return cue.substr(0, cue.find('.')) + "_" + DamageName(std::get<1>(info.param));
+    });
+
+} // namespace
+} // namespace kelmo::testing

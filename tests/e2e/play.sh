@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Plays the real game under a virtual X server with the mouse and the keys:
+# a ball moved by two clicks, the cursor frame moved with the arrows, a ball
+# moved with Space, the sound switched with S, a new game with F2, and the
+# farewell with Esc, which must end the program with status 0.
+#
+# Usage: bash play.sh <game dir>   (the folder with kelmo, its pictures and cues)
+set -u
+name=play
+# shellcheck source=../e2e_lib/session.sh
+source "$(dirname "$0")/../e2e_lib/session.sh"
+
+readonly SettleTimeout=40 # seconds for a move with its new balls
+
+start_session "${1:-}"
+picture_pixels "$game_dir/kelmo00.bmp" tile
+wait_for_board
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+shot=0
+# snap: captures the screen as shotN and loads the field into field[0..8].
+snap() {
+  shot=$((shot + 1))
+  capture "shot$shot" || fail "cannot take a screenshot"
+  mapfile -t field < <(read_field "shot$shot")
+}
+at() { echo "${field[$(($1 - 2))]:$(($2 - 2)):1}"; } # at <row> <col>, board indices
+balls() { printf '%s' "${field[@]}" | tr -cd o | wc -c; }
+
+click_cell() { # click_cell <row> <col>
+  xdotool mousemove --window "$window" $(($(cell_x "$2") + 28)) $(($(cell_y "$1") + 28)) click 1
+}
+press() { xdotool key --delay 60 "$@"; }
+
+# find_move: a ball with an empty side neighbour, as "row col drow dcol".
+find_move() {
+  local r c
+  for r in $(seq 2 10); do
+    for c in $(seq 2 10); do
+      [ "$(at "$r" "$c")" = o ] || continue
+      for d in "0 1" "0 -1" "1 0" "-1 0"; do
+        set -- $d
+        local nr=$((r + $1)) nc=$((c + $2))
+        [ $nr -ge 2 ] && [ $nr -le 10 ] && [ $nc -ge 2 ] && [ $nc -le 10 ] || continue
+        [ "$(at $nr $nc)" = . ] && { echo "$r $c $1 $2"; return 0; }
+      done
+    done
+  done
+  return 1
+}
+
+is_color() { # is_color <x> <y> <r g b>: on the latest shot
+  [ "$(pixel "shot$shot" "$1" "$2")" = "$3" ]
+}
+
+# settle_move <row> <col> <to row> <to col> <balls before>: waits until the
+# ball has arrived and three new balls stand on the board, or a run vanished.
+settle_move() {
+  local deadline=$((SECONDS + SettleTimeout)) count
+  while :; do
+    sleep 1
+    snap
+    count=$(balls)
+    if [ "$(at "$1" "$2")" = . ] && { [ "$count" -eq $(($5 + 3)) ] || [ "$count" -lt "$5" ]; }; then
+      break
+    fi
+    [ $SECONDS -lt $deadline ] || fail "the move from $1,$2 to $3,$4 did not settle: $count balls (see $work/shot$shot.png)"
+  done
+  if [ "$count" -eq $(($5 + 3)) ]; then
+    [ "$(at "$3" "$4")" = o ] || fail "no ball at $3,$4 after the move (see $work/shot$shot.png)"
+    echo "moved $1,$2 -> $3,$4; three new balls"
+  else
+    echo "moved $1,$2 -> $3,$4; a run vanished"
+  fi
+}
+
+# --- A move with the mouse ---------------------------------------------------
+snap
+before=$(balls)
+[ "$before" -ge 1 ] || fail "no ball on the new board (see $work/shot$shot.png)"
+read -r br bc dr dc < <(find_move) || fail "no ball can move (see $work/shot$shot.png)"
+click_cell "$br" "$bc"
+sleep 0.5
+snap
+is_color $(($(cell_x "$bc") + 2)) $(($(cell_y "$br") + 2)) "255 255 0" ||
+  fail "no yellow frame on the selected ball at $br,$bc (see $work/shot$shot.png)"
+click_cell $((br + dr)) $((bc + dc))
+settle_move "$br" "$bc" $((br + dr)) $((bc + dc)) "$before"
+
+# --- The cursor frame with the arrows ------------------------------------------
+# After the move the cursor frame stands on the destination.
+cr=$((br + dr)) cc=$((bc + dc))
+press Up
+sleep 0.5
+snap
+ur=$((cr == 2 ? 10 : cr - 1))
+is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$ur") + 2)) "255 255 255" ||
+  fail "Up did not move the white frame to $ur,$cc (see $work/shot$shot.png)"
+is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$cr") + 2)) "255 255 255" &&
+  fail "the white frame stayed on $cr,$cc after Up (see $work/shot$shot.png)"
+cr=$ur
+
+# --- A move with Space ---------------------------------------------------------
+before=$(balls)
+read -r br bc dr dc < <(find_move) || fail "no ball can move (see $work/shot$shot.png)"
+walk() { # walk <key> <times>
+  local i
+  for ((i = 0; i < $2; i++)); do press "$1"; done
+}
+walk Down $(((br - cr + 9) % 9))
+walk Right $(((bc - cc + 9) % 9))
+press space
+sleep 0.5
+snap
+is_color $(($(cell_x "$bc") + 2)) $(($(cell_y "$br") + 2)) "255 255 0" ||
+  fail "Space did not select the ball at $br,$bc (see $work/shot$shot.png)"
+case "$dr $dc" in
+"0 1") press Right ;; "0 -1") press Left ;; "1 0") press Down ;; "-1 0") press Up ;;
+esac
+press space
+settle_move "$br" "$bc" $((br + dr)) $((bc + dc)) "$before"
+
+# --- S switches the sound picture ----------------------------------------------
+picture_pixels "$game_dir/kelmo14.bmp" sound_off
+picture_pixels "$game_dir/kelmo15.bmp" sound_on
+# matches <picture>: the sound button on the latest shot shows that picture.
+matches() {
+  awk -v W="$ClientWidth" -v PW="$(convert "$game_dir/kelmo14.bmp" -format %w info:)" \
+    -v PH="$(convert "$game_dir/kelmo14.bmp" -format %h info:)" '
+    FNR == NR { picture[NR - 1] = $1 " " $2 " " $3; next }
+    { screen[FNR - 1] = $1 " " $2 " " $3 }
+    END {
+      for (y = 0; y < PH; y++) for (x = 0; x < PW; x++)
+        if (screen[(295 + y) * W + 568 + x] != picture[y * PW + x]) { exit 1 }
+    }
+  ' "$work/$1.txt" "$work/shot$shot.txt"
+}
+matches sound_on || fail "the sound-on picture is not shown at start (see $work/shot$shot.png)"
+press s
+sleep 0.5
+snap
+matches sound_off || fail "S did not show the sound-off picture (see $work/shot$shot.png)"
+
+# --- F2 brings a fresh board of five balls -------------------------------------
+press F2
+deadline=$((SECONDS + 20))
+until snap && [ "$(balls)" -eq 5 ]; do
+  [ $SECONDS -lt $deadline ] || fail "F2 gave $(balls) balls, not 5 (see $work/shot$shot.png)"
+  sleep 0.5
+done
+matches sound_off || fail "a new game switched the sound back on (see $work/shot$shot.png)"
+
+# --- Esc: the farewell and the end -------------------------------------------------
+press Escape
+deadline=$((SECONDS + 30))
+while kill -0 "$game_pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "kelmo still runs 30 s after Esc"
+  sleep 0.2
+done
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "kelmo ended with status $status after Esc: $(tail -n5 "$work/kelmo.log")"
+if grep -q '^kelmo:' "$work/kelmo.log"; then
+  fail "kelmo reported errors: $(grep '^kelmo:' "$work/kelmo.log")"
+fi
+
+passed=1
+echo "e2e play: PASS"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the real game under a virtual X server and checks its first screen:
+# the window opens, the calibration ends, and the board is drawn with its
+# double white frame and a white mark on every empty cell.
+#
+# Usage: bash startup.sh <game dir>   (the folder with kelmo, its pictures and cues)
+set -u
+name=startup
+# shellcheck source=../e2e_lib/session.sh
+source "$(dirname "$0")/../e2e_lib/session.sh"
+
+start_session "${1:-}"
+wait_for_board
+capture board || fail "cannot take a screenshot"
+
+gaps=$(frame_gaps "$work/board.txt")
+[ "$gaps" = 0 ] || fail "$gaps pixels of the double white frame are not white (see $work/board.png)"
+
+picture_pixels "$game_dir/kelmo00.bmp" tile
+tile_size=$(convert "$game_dir/kelmo00.bmp" -format '%w %h' info:)
+[ "$tile_size" = "56 56" ] || fail "kelmo00.bmp is $tile_size pixels, not 56 56"
+
+# Every cell that shows the empty-cell picture must carry the white mark; at
+# least 70 must show it, as at most five balls stand on the new board.
+marked=0 unmarked=0 r=2
+while read -r row; do
+  for c in $(seq 2 10); do
+    [ "${row:$((c - 2)):1}" = . ] || continue
+    x=$(cell_x "$c") y=$(cell_y "$r")
+    if [ "$(pixel board $((x + 27)) $((y + 27)))" = "255 255 255" ] &&
+      [ "$(pixel board $((x + 27)) $((y + 28)))" = "255 255 255" ]; then
+      marked=$((marked + 1))
+    else
+      unmarked=$((unmarked + 1))
+    fi
+  done
+  r=$((r + 1))
+done < <(read_field board)
+
+[ "$unmarked" = 0 ] || fail "$unmarked empty cells lack the white mark (see $work/board.png)"
+[ "$marked" -ge 70 ] || fail "only $marked of 81 cells show the empty-cell mark (see $work/board.png)"
+
+kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended after drawing the board"
+if grep -q '^kelmo:' "$work/kelmo.log"; then
+  fail "kelmo reported errors at start-up: $(grep '^kelmo:' "$work/kelmo.log")"
+fi
+
+passed=1
+echo "e2e startup: PASS: window ${WIDTH}x${HEIGHT} at ${left},${top}, frame complete, $marked empty cells marked"

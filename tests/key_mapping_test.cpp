@@ -1,0 +1,58 @@
+#include "platform/form_events.h"
+#include "platform/key_mapping.h"
+
+#include <gtest/gtest.h>
+
+namespace kelmo::testing {
+namespace {
+
+namespace vk = platform::vk;
+
+struct KeyCase {
+  SDL_Keycode Key;
+  SDL_Scancode Place;
+  Uint16 Modifiers;
+  int Expected;
+};
+
+const KeyCase KeyCases[] = {
+    {SDLK_s, SDL_SCANCODE_S, KMOD_NONE, vk::S},
+    {SDLK_s, SDL_SCANCODE_S, KMOD_LSHIFT, vk::S}, // the key, not the character
+    {SDLK_s, SDL_SCANCODE_S, KMOD_CAPS | KMOD_RCTRL, vk::S},
+    {SDLK_a, SDL_SCANCODE_A, KMOD_NONE, vk::A},
+    {SDLK_z, SDL_SCANCODE_Z, KMOD_NONE, vk::Z},
+    {SDLK_s, SDL_SCANCODE_D, KMOD_NONE, vk::S}, // a Dvorak S sits where QWERTY has D
+    {0x0441, SDL_SCANCODE_C, KMOD_NONE, 'C'},   // Cyrillic "es" on the C key
+    {SDLK_0, SDL_SCANCODE_0, KMOD_NONE, '0'},
+    {SDLK_9, SDL_SCANCODE_9, KMOD_NONE, '9'},
+    {SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, vk::Space},
+    {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, vk::Escape},
+    {SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, vk::Enter},
+    {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, vk::Enter},
+    {SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, vk::Left},
+    {SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, vk::Up},
+    {SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_NONE, vk::Right},
+    {SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NONE, vk::Down},
+    {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, vk::F1},
+    {SDLK_F2, SDL_SCANCODE_F2, KMOD_NONE, vk::F2},
+    {SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, 123},
+    {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NONE, 96},
+    {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NONE, 105},
+    {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, 16},
+    {SDLK_TAB, SDL_SCANCODE_TAB, KMOD_NONE, 9},
+    {SDLK_MUTE, SDL_SCANCODE_MUTE, KMOD_NONE, 0}, // no code: still a key press
+};
+
+TEST(KeyMapping, VirtualKeyCodes) {
+  for (const KeyCase &test : KeyCases) {
+    SDL_Keysym key{};
+    key.sym = test.Key;
+    key.scancode = test.Place;
+    key.mod = test.Modifiers;
+    EXPECT_EQ(platform::VirtualKeyOf(key), test.Expected)
+        << "key " << test.Key << " at " << test.Place << " with modifiers " << test.Modifiers;
+  }
+}
+
+} // namespace
+} // namespace kelmo::testing

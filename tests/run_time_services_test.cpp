@@ -1,0 +1,81 @@
+#include "platform/exit_process_host.h"
+#include "platform/heartbeat.h"
+#include "platform/mersenne_random.h"
+#include "platform/platform_error.h"
+#include "platform/stderr_message_box_reporter.h"
+#include "platform/system_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+
+namespace kelmo::testing {
+namespace {
+
+struct CountingHeartbeat : platform::Heartbeat {
+  void Beat() override { ++Beats; }
+  int Beats = 0;
+};
+
+TEST(SystemClock, ReadsTheSecondsDigitAndBeatsOnEveryReading) {
+  CountingHeartbeat heartbeat;
+  platform::SystemClock clock;
+  clock.SetHeartbeat(&heartbeat);
+  for (int reading = 1; reading <= 3; ++reading) {
+    std::time_t before = std::time(nullptr);
+    int digit = clock.SecondsDigit();
+    std::time_t after = std::time(nullptr);
+    std::tm early{}, late{};
+    localtime_r(&before, &early);
+    localtime_r(&after, &late);
+    EXPECT_TRUE(digit == early.tm_sec % 10 || digit == late.tm_sec % 10) << digit;
+    EXPECT_EQ(heartbeat.Beats, reading);
+  }
+}
+
+TEST(MersenneRandom, DrawsWholeStepsOfTwoToTheMinus32InZeroToOne) {
+  platform::MersenneRandom random;
+  random.Randomize();
+  double smallest = 1, largest = 0;
+  for (int i = 0; i < 10000; ++i) {
+    double value = random.Random();
+    ASSERT_GE(value, 0.0);
+    ASSERT_LT(value, 1.0);
+    double steps = value * 4294967296.0;
+    ASSERT_EQ(steps, std::floor(steps)) << value;
+    smallest = std::min(smallest, value);
+    largest = std::max(largest, value);
+  }
+  EXPECT_LT(smallest, 0.01);
+  EXPECT_GT(largest, 0.99);
+}
+
+TEST(MersenneRandom, RandomizeStartsAFreshSequence) {
+  platform::MersenneRandom first, second;
+  first.Randomize();
+  second.Randomize();
+  std::vector<double> a, b;
+  for (int i = 0; i < 4; ++i) {
+    a.push_back(first.Random());
+    b.push_back(second.Random());
+  }
+  EXPECT_NE(a, b) << "two generators seeded at different moments";
+}
+
+TEST(ExitProcessHostDeathTest, EndsTheProcessWithTheStatus) {
+  platform::ExitProcessHost host;
+  EXPECT_EXIT(host.EndProcess(0), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(host.EndProcess(3), ::testing::ExitedWithCode(3), "");
+}
+
+TEST(StderrMessageBoxReporter, WritesOneLineNamingFileAndReason) {
+  platform::StderrMessageBoxReporter reporter;
+  ::testing::internal::CaptureStderr();
+  reporter.Report(platform::PlatformError("/game/kelmo03.bmp", "No such file or directory"));
+  std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(written, "kelmo: /game/kelmo03.bmp: No such file or directory\n");
+}
+
+} // namespace
+} // namespace kelmo::testing
