@@ -13,6 +13,8 @@ void RecordingMediaPlayer::Open() {
   std::string name = BaseName(FileName);
   Calls.push_back("open " + name);
   OpenFile.clear();
+  if (OnCall)
+    OnCall(Calls.back());
   if (Missing.count(name))
     throw platform::PlatformError(FileName, "file not found");
   OpenFile = name;
@@ -22,11 +24,15 @@ void RecordingMediaPlayer::Play() {
   Calls.push_back("play " + OpenFile);
   if (OnPlay)
     OnPlay();
+  if (OnCall)
+    OnCall(Calls.back());
 }
 
 void RecordingMediaPlayer::Close() {
   Calls.push_back("close");
   OpenFile.clear();
+  if (OnCall)
+    OnCall(Calls.back());
 }
 
 std::vector<std::string> RecordingMediaPlayer::Named(const std::string &kind) const {
@@ -65,6 +71,9 @@ const platform::TextMask &BoxTextRasterizer::Render(const platform::FontSpec &fo
                                                     std::string_view text) {
   if (Recording)
     Rendered.push_back({font.Size, std::string(text)});
+  static const platform::TextMask Nothing;
+  if (Blank)
+    return Nothing;
   auto key = std::make_tuple(font.Size, text.size(), Ink);
   auto found = Cache.find(key);
   if (found != Cache.end())

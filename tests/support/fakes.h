@@ -33,6 +33,10 @@ public:
   std::string OpenFile;          // base name of the open cue, empty if none
   std::function<void()> OnPlay;  // looks at the game as each cue starts
 
+  // Runs right after each call is recorded (before a Missing file throws), so
+  // a test can look at the game at that moment, e.g. when MoveBall sounds.
+  std::function<void(const std::string &call)> OnCall;
+
   // Calls of one kind ("open", "play"), with their base names.
   std::vector<std::string> Named(const std::string &kind) const;
 };
@@ -98,6 +102,10 @@ public:
   };
   bool Recording = false;
   std::vector<RenderedText> Rendered;
+
+  // Draws every text as nothing (still recorded): for long runs that look at
+  // the game and not at the screen.
+  bool Blank = false;
 
 private:
   std::map<std::tuple<int, std::size_t, std::uint8_t>, platform::TextMask> Cache;

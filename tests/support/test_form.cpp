@@ -1,5 +1,7 @@
 #include "support/test_form.h"
 
+#include <algorithm>
+
 namespace kelmo::testing {
 
 platform::Color PictureColor(int k) {
@@ -53,6 +55,12 @@ void TestForm::ClearBoard() {
   Form.GameOver = 0;
 }
 
+void TestForm::DrawCheaply() {
+  Text.Blank = true;
+  for (int k = 0; k < TForm1::PictureCount; ++k)
+    Form.Pictures[k].Assign(1, 1, {platform::OpaquePixel(PictureColor(k))});
+}
+
 void TestForm::SetField(const std::vector<std::string> &rows) {
   ClearBoard();
   for (int r = 0; r < 9 && r < static_cast<int>(rows.size()); ++r)
@@ -73,6 +81,20 @@ std::vector<std::string> TestForm::Field() const {
     rows.push_back(row);
   }
   return rows;
+}
+
+void TestForm::PressCell(int row, int col, platform::MouseButton button) {
+  Form.FormMouseDown(button, CellX(col + 1) + CellSize / 2, CellY(row + 1) + CellSize / 2);
+}
+
+int TestForm::DrawScreens() const {
+  return static_cast<int>(std::count_if(Text.Rendered.begin(), Text.Rendered.end(),
+                                        [](const auto &text) { return text.Size == 26; }));
+}
+
+int TestForm::Stars() const {
+  return static_cast<int>(std::count_if(Text.Rendered.begin(), Text.Rendered.end(),
+                                        [](const auto &text) { return text.Text == "*"; }));
 }
 
 void QueueBall(ScriptedRandom &random, int row, int colour, int col) {

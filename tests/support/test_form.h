@@ -28,11 +28,23 @@ struct TestForm {
   // colours so that drawings can be told apart.
   void ClearBoard();
 
+  // Pictures of one pixel and text of none: for long runs that check the
+  // game and not the screen, where full drawings would only cost time.
+  void DrawCheaply();
+
   // Lays out the play field from nine rows of nine characters: '.' is an
   // empty cell, a digit 1 to 7 a ball of that colour.
   void SetField(const std::vector<std::string> &rows);
   // The play field as nine such rows.
   std::vector<std::string> Field() const;
+
+  // A mouse press at the centre of field cell (row, col), 1 to 9.
+  void PressCell(int row, int col, platform::MouseButton button = platform::MouseButton::Left);
+
+  // With Text.Recording on: DrawScreen calls so far (each draws the score,
+  // and nothing else, at size 26), and drawings of Pause's "*" so far.
+  int DrawScreens() const;
+  int Stars() const;
 };
 
 // The colour that TestForm's solid picture k is filled with.
