@@ -55,6 +55,7 @@ void CheckInvariants(const kelmo::TForm1 &form) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   TestForm t;
+  t.DrawCheaply(); // the pixels are not what is fuzzed here
   t.Random = kelmo::testing::ScriptedRandom(size > 0 ? data[0] + 1u : 1u);
   t.Form.SoundOn = 1;
   t.Form.NoSelection = 1;

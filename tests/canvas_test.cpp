@@ -52,6 +52,14 @@ const std::vector<PixelRuleCase> &PixelRuleCases() {
          c.LineTo(6, 3);
        },
        {{{2, 3}, Pen}, {{3, 3}, Pen}, {{4, 3}, Pen}, {{5, 3}, Pen}}},
+      {"leftward and upward segments stop short of their ends",
+       [](Canvas &c) {
+         c.MoveTo(5, 2);
+         c.LineTo(2, 2);
+         c.MoveTo(7, 6);
+         c.LineTo(7, 3);
+       },
+       {{{5, 2}, Pen}, {{4, 2}, Pen}, {{3, 2}, Pen}, {{7, 6}, Pen}, {{7, 5}, Pen}, {{7, 4}, Pen}}},
       {"diagonal segment stops short of its end",
        [](Canvas &c) {
          c.MoveTo(1, 1);

@@ -39,6 +39,16 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
+  // Straight lines, which are all the game draws, fill their span directly.
+  if (y == PenY && x != PenX) {
+    if (x > PenX)
+      FillSpan(y, PenX, x, PenColor);
+    else
+      FillSpan(y, x + 1, PenX + 1, PenColor);
+    PenX = x;
+    Changed();
+    return;
+  }
   // Bresenham from the pen position, stopping one pixel short of (x, y).
   int dx = std::abs(x - PenX), sx = PenX < x ? 1 : -1;
   int dy = -std::abs(y - PenY), sy = PenY < y ? 1 : -1;
