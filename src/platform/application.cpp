@@ -12,8 +12,8 @@
 namespace kelmo::platform {
 
 namespace {
-SDL_Window *CreateHiddenWindow(const WindowSpec &spec, const Canvas &canvas) {
-  SDL_Window *window = SDL_CreateWindow(spec.Caption.c_str(), spec.Left, spec.Top, canvas.Width(),
+SDL_Window *CreateHiddenWindow(const WindowSpec &windowSpec, const Canvas &canvas) {
+  SDL_Window *window = SDL_CreateWindow(windowSpec.Caption.c_str(), windowSpec.Left, windowSpec.Top, canvas.Width(),
                                         canvas.Height(), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window)
     throw PlatformError("", std::string("cannot create the window: ") + SDL_GetError());
@@ -65,9 +65,9 @@ constexpr Uint32 IgnoredEvents[] = {
 };
 } // namespace
 
-Application::Application(const WindowSpec &spec, Canvas &canvas, FormEvents &form,
+Application::Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvents &form,
                          ErrorReporter &reporter)
-    : Screen(canvas), Form(form), Reporter(reporter), MainWindow(CreateHiddenWindow(spec, canvas)),
+    : Screen(canvas), Form(form), Reporter(reporter), MainWindow(CreateHiddenWindow(windowSpec, canvas)),
       Presenter(MainWindow, canvas) {
   // Closing the window is the form's business (it says farewell first);
   // without this SDL would add a quit request of its own to the close.

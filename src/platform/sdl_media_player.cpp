@@ -61,10 +61,10 @@ void SdlMediaPlayer::Open() {
   OpenDevice();
 
   RequireReadableFile(FileName);
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8 *buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(FileName.c_str(), &spec, &buffer, &length))
+  if (!SDL_LoadWAV(FileName.c_str(), &format, &buffer, &length))
     throw PlatformError(FileName, SDL_GetError());
   std::unique_ptr<Uint8, WavFree> wav(buffer);
   if (!Device) {
@@ -73,7 +73,7 @@ void SdlMediaPlayer::Open() {
   }
 
   SDL_AudioCVT convert;
-  int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, DeviceSpec.format,
+  int needed = SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, DeviceSpec.format,
                                  DeviceSpec.channels, DeviceSpec.freq);
   if (needed < 0)
     throw PlatformError(FileName, SDL_GetError());
