@@ -20,9 +20,10 @@ public:
   ShortText(const std::string &text) { Assign(text); }
 
   constexpr void Assign(std::string_view text) {
-    Length = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-    for (std::size_t i = 0; i < Length; ++i)
+    const std::size_t length = text.size() < Capacity ? text.size() : Capacity;
+    for (std::size_t i = 0; i < length; ++i)
       Chars[i] = text[i];
+    Length = static_cast<std::uint8_t>(length);
   }
 
   constexpr std::string_view View() const { return std::string_view(Chars, Length); }
