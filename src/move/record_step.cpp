@@ -1,25 +1,34 @@
 #include "app/form.h"
 
+#include <array>
+
 namespace kelmo {
 
 namespace {
-// The last two characters of "0" followed by the decimal text of the value:
-// two digits for rows and columns, and a label of 100 or more keeps only its
-// last two. Worked out from the digits, since every traced cell passes here.
-void LastTwoCharacters(int value, char *out) {
-  const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : value;
-  out[0] = magnitude >= 10 ? static_cast<char>('0' + magnitude / 10 % 10) : value < 0 ? '-' : '0';
-  out[1] = static_cast<char>('0' + magnitude % 10);
+// The last two characters of "0" followed by the decimal text of a value
+// from 0 up: "07" for 7, "13" for 13, "05" for 105. Looked up, since every
+// traced cell passes here.
+constexpr std::array<char, 200> TwoDigitTexts = [] {
+  std::array<char, 200> texts{};
+  for (int value = 0; value < 100; ++value) {
+    texts[2 * value] = static_cast<char>('0' + value / 10);
+    texts[2 * value + 1] = static_cast<char>('0' + value % 10);
+  }
+  return texts;
+}();
+
+// Rows, columns and labels are never negative.
+std::string_view LastTwoCharacters(int value) {
+  return std::string_view(TwoDigitTexts.data() + 2 * (static_cast<unsigned>(value) % 100), 2);
 }
 } // namespace
 
 // Writes entry PathLen for the trace cell: its label, row and column.
 void TForm1::RecordStep() {
-  char entry[6];
-  LastTwoCharacters(Distance[TraceRow][TraceCol], entry);
-  LastTwoCharacters(TraceRow, entry + 2);
-  LastTwoCharacters(TraceCol, entry + 4);
-  PathList[PathLen].Assign(std::string_view(entry, sizeof entry));
+  PathEntry &entry = PathList[PathLen];
+  entry.Assign(LastTwoCharacters(Distance[TraceRow][TraceCol]));
+  entry.Append(LastTwoCharacters(TraceRow));
+  entry.Append(LastTwoCharacters(TraceCol));
 }
 
 } // namespace kelmo

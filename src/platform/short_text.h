@@ -26,6 +26,14 @@ public:
     Length = static_cast<std::uint8_t>(length);
   }
 
+  // Adds characters at the end, as far as the capacity allows.
+  constexpr void Append(std::string_view text) {
+    std::size_t length = Length;
+    for (std::size_t i = 0; i < text.size() && length < Capacity; ++i)
+      Chars[length++] = text[i];
+    Length = static_cast<std::uint8_t>(length);
+  }
+
   constexpr std::string_view View() const { return std::string_view(Chars, Length); }
   std::string Str() const { return std::string(View()); }
   constexpr std::size_t Size() const { return Length; }
