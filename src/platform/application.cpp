@@ -13,8 +13,9 @@ namespace kelmo::platform {
 
 namespace {
 SDL_Window *CreateHiddenWindow(const WindowSpec &windowSpec, const Canvas &canvas) {
-  SDL_Window *window = SDL_CreateWindow(windowSpec.Caption.c_str(), windowSpec.Left, windowSpec.Top, canvas.Width(),
-                                        canvas.Height(), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  SDL_Window *window =
+      SDL_CreateWindow(windowSpec.Caption.c_str(), windowSpec.Left, windowSpec.Top, canvas.Width(),
+                       canvas.Height(), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window)
     throw PlatformError("", std::string("cannot create the window: ") + SDL_GetError());
   return window;
@@ -67,8 +68,8 @@ constexpr Uint32 IgnoredEvents[] = {
 
 Application::Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvents &form,
                          ErrorReporter &reporter)
-    : Screen(canvas), Form(form), Reporter(reporter), MainWindow(CreateHiddenWindow(windowSpec, canvas)),
-      Presenter(MainWindow, canvas) {
+    : Screen(canvas), Form(form), Reporter(reporter),
+      MainWindow(CreateHiddenWindow(windowSpec, canvas)), Presenter(MainWindow, canvas) {
   // Closing the window is the form's business (it says farewell first);
   // without this SDL would add a quit request of its own to the close.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

@@ -37,7 +37,8 @@ struct WindowSpec {
 class Application : public Heartbeat {
 public:
   // Creates the window, hidden until Start.
-  Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvents &form, ErrorReporter &reporter);
+  Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvents &form,
+              ErrorReporter &reporter);
   ~Application() override;
   Application(const Application &) = delete;
   Application &operator=(const Application &) = delete;

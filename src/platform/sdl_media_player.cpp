@@ -73,8 +73,8 @@ void SdlMediaPlayer::Open() {
   }
 
   SDL_AudioCVT convert;
-  int needed = SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, DeviceSpec.format,
-                                 DeviceSpec.channels, DeviceSpec.freq);
+  int needed = SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq,
+                                 DeviceSpec.format, DeviceSpec.channels, DeviceSpec.freq);
   if (needed < 0)
     throw PlatformError(FileName, SDL_GetError());
   std::vector<std::uint8_t> samples(static_cast<std::size_t>(length) *
