@@ -53,6 +53,16 @@ is_color() { # is_color <x> <y> <r g b>: on the latest shot
   [ "$(pixel "shot$shot" "$1" "$2")" = "$3" ]
 }
 
+# poll <command...>: takes shots until the command holds of the latest one,
+# for at most 15 s; false if it never does.
+poll() {
+  local deadline=$((SECONDS + 15))
+  until snap && "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.3
+  done
+}
+
 # settle_move <row> <col> <to row> <to col> <balls before>: waits until the
 # ball has arrived and three new balls stand on the board, or a run vanished.
 settle_move() {
@@ -80,9 +90,7 @@ before=$(balls)
 [ "$before" -ge 1 ] || fail "no ball on the new board (see $work/shot$shot.png)"
 read -r br bc dr dc < <(find_move) || fail "no ball can move (see $work/shot$shot.png)"
 click_cell "$br" "$bc"
-sleep 0.5
-snap
-is_color $(($(cell_x "$bc") + 2)) $(($(cell_y "$br") + 2)) "255 255 0" ||
+poll is_color $(($(cell_x "$bc") + 2)) $(($(cell_y "$br") + 2)) "255 255 0" ||
   fail "no yellow frame on the selected ball at $br,$bc (see $work/shot$shot.png)"
 click_cell $((br + dr)) $((bc + dc))
 settle_move "$br" "$bc" $((br + dr)) $((bc + dc)) "$before"
@@ -91,10 +99,8 @@ settle_move "$br" "$bc" $((br + dr)) $((bc + dc)) "$before"
 # After the move the cursor frame stands on the destination.
 cr=$((br + dr)) cc=$((bc + dc))
 press Up
-sleep 0.5
-snap
 ur=$((cr == 2 ? 10 : cr - 1))
-is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$ur") + 2)) "255 255 255" ||
+poll is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$ur") + 2)) "255 255 255" ||
   fail "Up did not move the white frame to $ur,$cc (see $work/shot$shot.png)"
 is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$cr") + 2)) "255 255 255" &&
   fail "the white frame stayed on $cr,$cc after Up (see $work/shot$shot.png)"
@@ -110,9 +116,7 @@ walk() { # walk <key> <times>
 walk Down $(((br - cr + 9) % 9))
 walk Right $(((bc - cc + 9) % 9))
 press space
-sleep 0.5
-snap
-is_color $(($(cell_x "$bc") + 2)) $(($(cell_y "$br") + 2)) "255 255 0" ||
+poll is_color $(($(cell_x "$bc") + 2)) $(($(cell_y "$br") + 2)) "255 255 0" ||
   fail "Space did not select the ball at $br,$bc (see $work/shot$shot.png)"
 case "$dr $dc" in
 "0 1") press Right ;; "0 -1") press Left ;; "1 0") press Down ;; "-1 0") press Up ;;
@@ -137,9 +141,7 @@ matches() {
 }
 matches sound_on || fail "the sound-on picture is not shown at start (see $work/shot$shot.png)"
 press s
-sleep 0.5
-snap
-matches sound_off || fail "S did not show the sound-off picture (see $work/shot$shot.png)"
+poll matches sound_off || fail "S did not show the sound-off picture (see $work/shot$shot.png)"
 
 # --- F2 brings a fresh board of five balls -------------------------------------
 press F2
