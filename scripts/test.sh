@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer (unit tests headless, end-to-end runs under a
-# virtual X server), then a bounded fuzzing run.
+# Sets up, builds and runs every test: a bounded fuzzing run first, then the
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer (unit tests
+# headless, end-to-end runs under a virtual X server), whose summary closes
+# the output.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+
+"$root/scripts/fuzz.sh" "${KELMO_FUZZ_SECONDS:-60}"
 
 build="$root/build-asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMO_SANITIZE=ON \
   -DKELMO_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j2
 ctest --test-dir "$build" --output-on-failure -j2
-
-if [ -x "$root/scripts/fuzz.sh" ]; then
-  "$root/scripts/fuzz.sh" "${KELMO_FUZZ_SECONDS:-60}"
-fi
