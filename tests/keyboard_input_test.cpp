@@ -1,3 +1,4 @@
+#include "support/game_expectations.h"
 #include "support/test_form.h"
 
 #include <gtest/gtest.h>
@@ -128,13 +129,7 @@ TEST(FormKeyDown, F2StartsANewGameInTheMiddleOfOne) {
 
   t.Form.FormKeyDown(vk::F2);
 
-  EXPECT_EQ(t.Form.Score, 0);
-  EXPECT_EQ(t.Form.GameOver, 0);
-  EXPECT_EQ(t.Form.NoSelection, 1);
-  EXPECT_EQ(t.Form.FrameMode, 1);
-  EXPECT_EQ(t.Form.CursorRow, 1);
-  EXPECT_EQ(t.Form.CursorCol, 1);
-  EXPECT_GT(t.Random.Reseeds, reseeds);
+  ExpectFreshGame(t, reseeds);
   EXPECT_EQ(t.DrawScreens() - drawsBefore, 1);
   const int balls = BallCount(t.Field());
   EXPECT_GE(balls, 1);

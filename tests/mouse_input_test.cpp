@@ -1,3 +1,4 @@
+#include "support/game_expectations.h"
 #include "support/test_form.h"
 
 #include <gtest/gtest.h>
@@ -95,12 +96,7 @@ TEST(FormMouseDown, ButtonsFieldAndEverythingElseForEveryMouseButton) {
       }
 
       if (c.Expect == Effect::NewGame) {
-        EXPECT_EQ(t.Form.Score, 0);
-        EXPECT_EQ(t.Form.NoSelection, 1);
-        EXPECT_EQ(t.Form.FrameMode, 1);
-        EXPECT_EQ(t.Form.CursorRow, 1);
-        EXPECT_EQ(t.Form.CursorCol, 1);
-        EXPECT_GT(t.Random.Reseeds, reseeds);
+        ExpectFreshGame(t, reseeds);
         EXPECT_NE(t.Field(), Field);
         continue;
       }
