@@ -2,7 +2,7 @@
 // client-area frame, measured in the same run so the two can be compared.
 #include "app/form.h"
 #include "platform/canvas.h"
-#include "platform/ttf_text_rasterizer.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
 #include "support/fakes.h"
 #include "support/test_form.h"
 

@@ -5,7 +5,7 @@
 #include "app/form.h"
 #include "platform/canvas.h"
 #include "platform/system_clock.h"
-#include "platform/ttf_text_rasterizer.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
 #include "support/fakes.h"
 
 #include <benchmark/benchmark.h>

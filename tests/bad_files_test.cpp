@@ -5,7 +5,7 @@
 #include "app/form.h"
 #include "platform/canvas.h"
 #include "platform/error_report.h"
-#include "platform/sdl_media_player.h"
+#include "platform/sdl/sdl_media_player.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

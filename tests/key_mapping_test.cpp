@@ -1,5 +1,5 @@
 #include "platform/form_events.h"
-#include "platform/key_mapping.h"
+#include "platform/sdl/key_mapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/exit_process_host.h"
+#include "platform/sdl/exit_process_host.h"
 #include "platform/heartbeat.h"
 #include "platform/mersenne_random.h"
 #include "platform/platform_error.h"
-#include "platform/stderr_message_box_reporter.h"
+#include "platform/sdl/stderr_message_box_reporter.h"
 #include "platform/system_clock.h"
 
 #include <gtest/gtest.h>

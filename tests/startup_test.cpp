@@ -1,6 +1,6 @@
 #include "app/main_window.h"
-#include "platform/application.h"
-#include "platform/sdl_video.h"
+#include "platform/sdl/application.h"
+#include "platform/sdl/sdl_video.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 #include "support/test_form.h"

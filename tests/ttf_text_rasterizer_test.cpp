@@ -1,6 +1,6 @@
-#include "platform/fontconfig_resolver.h"
+#include "platform/sdl/fontconfig_resolver.h"
 #include "platform/platform_error.h"
-#include "platform/ttf_text_rasterizer.h"
+#include "platform/sdl/ttf_text_rasterizer.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/application.h"
+#include "app/form.h"
+#include "platform/main_window.h"
 
 namespace kelmo {
 
-// The game's window: its caption and where it opens on the desktop. The
-// client area is the canvas, TForm1::ClientWidth by TForm1::ClientHeight.
+// The game's window: its caption, where it opens on the desktop, and its
+// client area, which is the canvas.
 inline platform::WindowSpec MainWindowSpec() {
-  return {"Kelmo", 216, 139};
+  return {"Kelmo", 216, 139, TForm1::ClientWidth, TForm1::ClientHeight};
 }
 
 } // namespace kelmo

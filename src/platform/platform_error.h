@@ -12,11 +12,21 @@ namespace kelmo::platform {
 class PlatformError : public std::runtime_error {
 public:
   PlatformError(std::string file, std::string reason)
-      : std::runtime_error(file.empty() ? reason : file + ": " + reason), File(std::move(file)),
+      : std::runtime_error(Describe(file, reason)), File(std::move(file)),
         Reason(std::move(reason)) {}
 
   const std::string File;   // the file concerned, or empty
   const std::string Reason; // what went wrong, in words
+
+private:
+  // "file: reason", built by appending (GCC 12 warns falsely on operator+ here).
+  static std::string Describe(const std::string &file, const std::string &reason) {
+    if (file.empty())
+      return reason;
+    std::string message = file;
+    message.append(": ").append(reason);
+    return message;
+  }
 };
 
 } // namespace kelmo::platform

@@ -1,11 +1,11 @@
-#include "platform/application.h"
+#include "platform/sdl/application.h"
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/error_report.h"
 #include "platform/form_events.h"
-#include "platform/key_mapping.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/key_mapping.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/canvas_presenter.h"
 #include "platform/heartbeat.h"
+#include "platform/main_window.h"
+#include "platform/sdl/canvas_presenter.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,14 +17,6 @@ class Bitmap;
 class Canvas;
 class ErrorReporter;
 class FormEvents;
-
-// Where the main window opens and what its caption says; its client area is
-// the size of the canvas.
-struct WindowSpec {
-  std::string Caption;
-  int Left = 0;
-  int Top = 0;
-};
 
 // The main window and its event loop. Start creates the form, shows the
 // window, activates the form once and paints it; Run then hands the form one

@@ -1,4 +1,4 @@
-#include "platform/exit_process_host.h"
+#include "platform/sdl/exit_process_host.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_media_player.h"
+#include "platform/sdl/sdl_media_player.h"
 
 #include "platform/file_access.h"
 #include "platform/platform_error.h"

@@ -1,4 +1,4 @@
-#include "platform/key_mapping.h"
+#include "platform/sdl/key_mapping.h"
 
 namespace kelmo::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/stderr_message_box_reporter.h"
+#include "platform/sdl/stderr_message_box_reporter.h"
 
 #include "platform/platform_error.h"
 

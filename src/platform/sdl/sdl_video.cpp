@@ -1,4 +1,4 @@
-#include "platform/sdl_video.h"
+#include "platform/sdl/sdl_video.h"
 
 #include "platform/platform_error.h"
 

@@ -1,4 +1,4 @@
-#include "platform/canvas_presenter.h"
+#include "platform/sdl/canvas_presenter.h"
 
 #include "platform/canvas.h"
 #include "platform/platform_error.h"
