@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 
 namespace kelmo::platform {
@@ -40,6 +41,20 @@ FileStart ReadFileStart(const std::string &fileName, std::size_t count) {
     throw PlatformError(fileName, std::strerror(errno));
   start.Bytes.resize(got);
   return start;
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes) {
+  std::uintmax_t size = 0;
+  FileHandle file = OpenForReading(fileName, size);
+  if (size > maxBytes)
+    throw PlatformError(fileName, "file of " + std::to_string(size) + " bytes is larger than " +
+                                      std::to_string(maxBytes) + " bytes");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+  if (got < bytes.size() && std::ferror(file.get()))
+    throw PlatformError(fileName, std::strerror(errno));
+  bytes.resize(got); // the file may have shrunk meanwhile
+  return bytes;
 }
 
 void RequireReadableFile(const std::string &fileName) {

@@ -16,6 +16,10 @@ struct FileStart {
 // naming the file with the system's reason when it cannot be read.
 FileStart ReadFileStart(const std::string &fileName, std::size_t count);
 
+// Reads a whole file of at most `maxBytes` bytes; a larger one is refused
+// before anything is allocated for it. Throws PlatformError naming the file.
+std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes);
+
 // Throws PlatformError naming the file with the system's reason when the file
 // cannot be opened for reading, so that the player sees "No such file or
 // directory" rather than a decoder's guess.

@@ -1,0 +1,164 @@
+#include "platform/platform_error.h"
+#include "platform/wav_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace kelmo::platform;
+
+namespace {
+
+void Put16(std::vector<std::uint8_t> &bytes, std::uint32_t value) {
+  bytes.push_back(value & 0xFF);
+  bytes.push_back(value >> 8 & 0xFF);
+}
+void Put32(std::vector<std::uint8_t> &bytes, std::uint32_t value) {
+  Put16(bytes, value & 0xFFFF);
+  Put16(bytes, value >> 16);
+}
+void PutId(std::vector<std::uint8_t> &bytes, const char *id) {
+  for (int i = 0; i < 4; ++i)
+    bytes.push_back(static_cast<std::uint8_t>(id[i]));
+}
+
+// A WAV file as its writer declares it; DataBytes is what the data chunk
+// claims, Present how many sample bytes follow it.
+struct WavSpec {
+  std::uint16_t Tag = 1;
+  std::uint32_t Channels = 1;
+  std::uint32_t Rate = 22050;
+  std::uint32_t Bits = 16;
+  std::uint32_t DataBytes = 200;
+  std::uint32_t Present = 200;
+  bool ListChunkFirst = false;
+};
+
+std::vector<std::uint8_t> MakeWav(const WavSpec &spec) {
+  std::vector<std::uint8_t> bytes;
+  PutId(bytes, "RIFF");
+  Put32(bytes, 0); // RIFF size: readers do not rely on it
+  PutId(bytes, "WAVE");
+  if (spec.ListChunkFirst) {
+    PutId(bytes, "LIST");
+    Put32(bytes, 3); // odd: padded to 4
+    bytes.insert(bytes.end(), {'a', 'b', 'c', 0});
+  }
+  PutId(bytes, "fmt ");
+  Put32(bytes, 16);
+  Put16(bytes, spec.Tag);
+  Put16(bytes, spec.Channels);
+  Put32(bytes, spec.Rate);
+  Put32(bytes, spec.Rate * spec.Channels * spec.Bits / 8);
+  Put16(bytes, spec.Channels * spec.Bits / 8);
+  Put16(bytes, spec.Bits);
+  PutId(bytes, "data");
+  Put32(bytes, spec.DataBytes);
+  for (std::uint32_t i = 0; i < spec.Present; ++i)
+    bytes.push_back(static_cast<std::uint8_t>(i * 7));
+  return bytes;
+}
+
+struct RefusedCase {
+  const char *Name;
+  WavSpec Spec;
+  const char *Reason; // part of the error's text
+};
+
+class RefusedWav : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedWav, IsRefusedWithAReasonNamingTheFile) {
+  const RefusedCase &c = GetParam();
+  try {
+    ParseWav("cue.wav", MakeWav(c.Spec));
+    FAIL() << "accepted";
+  } catch (const PlatformError &error) {
+    EXPECT_EQ(error.File, "cue.wav");
+    EXPECT_NE(error.Reason.find(c.Reason), std::string::npos) << error.Reason;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cues, RefusedWav,
+    ::testing::Values(
+        // 8,044 bytes at 1 Hz would be over an hour of sound.
+        RefusedCase{"rate_1_hz", {.Rate = 1, .DataBytes = 8000, .Present = 8000}, "sample rate"},
+        RefusedCase{"rate_2_to_32", {.Rate = 0xFFFFFFFF}, "sample rate"},
+        RefusedCase{"channels_255",
+                    {.Channels = 255, .Bits = 8, .DataBytes = 255, .Present = 255},
+                    "channels"},
+        RefusedCase{"no_channels", {.Channels = 0}, "channels"},
+        RefusedCase{"depth_12", {.Bits = 12}, "sample size"},
+        RefusedCase{"adpcm", {.Tag = 2}, "encoding"},
+        RefusedCase{"float_16", {.Tag = 3, .Bits = 16}, "sample size"},
+        RefusedCase{"no_samples", {.DataBytes = 0, .Present = 0}, "no samples"},
+        // 31 s of 8 kHz 8-bit mono: small, but past the longest cue allowed.
+        RefusedCase{"too_long",
+                    {.Rate = 8000, .Bits = 8, .DataBytes = 8000 * 31, .Present = 8000 * 31},
+                    "longer than"}),
+    [](const auto &info) { return info.param.Name; });
+
+TEST(WavFile, NotRiffOrWithoutFormatIsRefused) {
+  std::vector<std::uint8_t> text(std::begin("just some text here"),
+                                 std::end("just some text here"));
+  EXPECT_THROW(ParseWav("a.wav", text), PlatformError);
+  std::vector<std::uint8_t> bare;
+  PutId(bare, "RIFF");
+  Put32(bare, 4);
+  PutId(bare, "WAVE");
+  PutId(bare, "data");
+  Put32(bare, 4);
+  Put32(bare, 0);
+  EXPECT_THROW(ParseWav("a.wav", bare), PlatformError);
+}
+
+TEST(WavFile, ReadsFormatAndSamplesPastOtherChunks) {
+  WavFile wav =
+      ParseWav("cue.wav", MakeWav({.Channels = 2, .Rate = 44100, .ListChunkFirst = true}));
+  EXPECT_EQ(wav.Channels, 2);
+  EXPECT_EQ(wav.SampleRate, 44100u);
+  EXPECT_EQ(wav.BitsPerSample, 16);
+  EXPECT_EQ(wav.DataBytes, 200u);
+  EXPECT_EQ(wav.Frames(), 50u);
+  EXPECT_EQ(wav.Samples()[1], 7);
+}
+
+TEST(WavFile, CutShortKeepsTheWholeFramesPresent) {
+  // The data chunk claims 1000 bytes; 101 follow, which is 25 stereo frames.
+  WavFile wav = ParseWav("cue.wav", MakeWav({.Channels = 2, .DataBytes = 1000, .Present = 101}));
+  EXPECT_EQ(wav.DataBytes, 100u);
+}
+
+TEST(WavFile, SamplesBecomeFloatsInRange) {
+  struct Case {
+    std::uint16_t Tag;
+    std::uint32_t Bits;
+    std::vector<std::uint8_t> Sample;
+    float Expected;
+  };
+  const Case cases[] = {
+      {1, 8, {0x00}, -1.0f},
+      {1, 8, {0x80}, 0.0f},
+      {1, 16, {0x00, 0x80}, -1.0f},
+      {1, 16, {0x00, 0x40}, 0.5f},
+      {1, 24, {0x00, 0x00, 0xC0}, -0.5f},
+      {1, 32, {0x00, 0x00, 0x00, 0x40}, 0.5f},
+      {3, 32, {0x00, 0x00, 0x00, 0x3F}, 0.5f}, // 0.5f
+      {3, 32, {0x00, 0x00, 0x20, 0x41}, 1.0f}, // 10.0f, clipped
+      {3, 32, {0x00, 0x00, 0xC0, 0x7F}, 0.0f}, // NaN, silenced
+  };
+  for (const Case &c : cases) {
+    std::vector<std::uint8_t> bytes =
+        MakeWav({.Tag = c.Tag, .Bits = c.Bits, .DataBytes = 0, .Present = 0});
+    bytes.resize(bytes.size() - 4);
+    Put32(bytes, static_cast<std::uint32_t>(c.Sample.size()));
+    bytes.insert(bytes.end(), c.Sample.begin(), c.Sample.end());
+    std::vector<float> samples = SamplesAsFloat(ParseWav("cue.wav", bytes));
+    ASSERT_EQ(samples.size(), 1u);
+    EXPECT_FLOAT_EQ(samples[0], c.Expected) << "tag " << c.Tag << ", " << c.Bits << " bits";
+  }
+}
+
+} // namespace
