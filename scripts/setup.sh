@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Kelmo need,
-# leaving alone whatever is already there.
+# Installs the Debian packages that building, playing, testing and packaging
+# Kelmo need, leaving alone whatever is already there. The package is built
+# with dpkg-dev (dpkg-shlibdeps and dpkg-buildflags, with file for CPack),
+# checked with lintian, and its manual page with man.
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps desktop-file-utils bc
+  dpkg-dev file lintian man-db
 )
 
 missing=()

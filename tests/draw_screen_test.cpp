@@ -161,6 +161,32 @@ TEST(DrawScreen, ShowsTheSoundSwitchAndTheGameOverArea) {
   }
 }
 
+TEST(DrawScreen, PutsThePanelPicturesInTheirPlaces) {
+  // Each picture at its own size, its top-left corner at the given point: its
+  // corners show it and the pixels just outside them show what was there.
+  struct Case {
+    int Picture, X, Y;
+  } cases[] = {
+      {8, 569, 230}, // new game
+      {9, 587, 350}, // exit
+      {10, 589, 87}, {11, 560, 16}, {12, 588, 143},
+  };
+  TestForm t;
+  t.ClearBoard();
+  t.Canvas.Fill(Backdrop);
+  t.Form.DrawScreen();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(::testing::Message() << "picture " << c.Picture);
+    const platform::Bitmap &picture = t.Form.Pictures[c.Picture];
+    int right = c.X + picture.GetWidth() - 1, bottom = c.Y + picture.GetHeight() - 1;
+    for (auto [x, y] : {std::pair{c.X, c.Y}, {right, c.Y}, {c.X, bottom}, {right, bottom}})
+      EXPECT_EQ(t.Canvas.Pixel(x, y), OpaquePixel(PictureColor(c.Picture))) << x << "," << y;
+    for (auto [x, y] :
+         {std::pair{c.X - 1, c.Y}, {c.X, c.Y - 1}, {right + 1, bottom}, {right, bottom + 1}})
+      EXPECT_EQ(t.Canvas.Pixel(x, y), OpaquePixel(Backdrop)) << x << "," << y;
+  }
+}
+
 TEST(DrawScreen, RightAlignsTheScoreOnPurple) {
   struct Case {
     int Score;

@@ -36,12 +36,51 @@ const KeyCase KeyCases[] = {
     {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, vk::F1},
     {SDLK_F2, SDL_SCANCODE_F2, KMOD_NONE, vk::F2},
     {SDLK_F12, SDL_SCANCODE_F12, KMOD_NONE, 123},
-    {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NONE, 96},
-    {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NONE, 105},
+    {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NUM, vk::Enter},
+    {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, KMOD_NONE, 107}, // no second meaning
     {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, 16},
     {SDLK_TAB, SDL_SCANCODE_TAB, KMOD_NONE, 9},
     {SDLK_MUTE, SDL_SCANCODE_MUTE, KMOD_NONE, 0}, // no code: still a key press
 };
+
+// The keypad: digits with NumLock on, cursor keys with it off. Each key
+// reports the same SDL key in both states; only the NumLock modifier differs.
+struct KeypadCase {
+  SDL_Keycode Key;
+  SDL_Scancode Place;
+  int WithNumLock, WithoutNumLock;
+};
+
+const KeypadCase KeypadCases[] = {
+    {SDLK_KP_8, SDL_SCANCODE_KP_8, 104, vk::Up},
+    {SDLK_KP_2, SDL_SCANCODE_KP_2, 98, vk::Down},
+    {SDLK_KP_4, SDL_SCANCODE_KP_4, 100, vk::Left},
+    {SDLK_KP_6, SDL_SCANCODE_KP_6, 102, vk::Right},
+    {SDLK_KP_7, SDL_SCANCODE_KP_7, 103, 36},           // Home
+    {SDLK_KP_1, SDL_SCANCODE_KP_1, 97, 35},            // End
+    {SDLK_KP_9, SDL_SCANCODE_KP_9, 105, 33},           // Page Up
+    {SDLK_KP_3, SDL_SCANCODE_KP_3, 99, 34},            // Page Down
+    {SDLK_KP_0, SDL_SCANCODE_KP_0, 96, 45},            // Insert
+    {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, 110, 46}, // Delete
+    {SDLK_KP_5, SDL_SCANCODE_KP_5, 101, 12},           // Clear
+};
+
+TEST(KeyMapping, KeypadWithAndWithoutNumLock) {
+  for (const KeypadCase &test : KeypadCases) {
+    // Caps Lock and Ctrl held alongside do not change the meaning.
+    for (Uint16 others : {Uint16{KMOD_NONE}, Uint16{KMOD_CAPS | KMOD_LCTRL}}) {
+      SDL_Keysym key{};
+      key.sym = test.Key;
+      key.scancode = test.Place;
+      key.mod = others | KMOD_NUM;
+      EXPECT_EQ(platform::VirtualKeyOf(key), test.WithNumLock)
+          << "key " << test.Key << " with NumLock, modifiers " << others;
+      key.mod = others;
+      EXPECT_EQ(platform::VirtualKeyOf(key), test.WithoutNumLock)
+          << "key " << test.Key << " without NumLock, modifiers " << others;
+    }
+  }
+}
 
 TEST(KeyMapping, VirtualKeyCodes) {
   for (const KeyCase &test : KeyCases) {

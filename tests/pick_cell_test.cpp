@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace kelmo::testing {
@@ -300,6 +301,95 @@ TEST(PickCell, MoveThatLeavesTwoEmptyCellsFillsTheBoardAndEndsTheGame) {
   EXPECT_EQ(t.Random.Draws, 6);
   EXPECT_EQ(t.Player.Named("open").back(), "reminder.wav");
   EXPECT_EQ(t.Player.Named("play").back(), "reminder.wav");
+}
+
+// The redraws of a successful move, told by how many had happened by each cue
+// and by the end: one before the ball travels, one once it stands on its new
+// cell (so the old cell no longer shows it while its run check clicks), one
+// after the run check, and one after the new balls (so they and the
+// game-over picture show at once, not at the next input).
+struct RedrawCase {
+  const char *Name;
+  std::vector<std::string> Field;
+  FieldCell Ball, Destination;
+  std::vector<std::array<int, 3>> NewBalls; // field row, colour, field column
+  std::vector<std::string> Timeline;        // "<redraws so far> <call>", then "<redraws> end"
+  std::vector<FieldCell> ShownAfter;        // cells that must show their balls at the end
+  bool GameOverShown;
+};
+
+TEST(PickCell, RedrawsTheMoveAtEachStageInOrder) {
+  std::vector<std::string> nearlyFull = FullFieldWithoutRuns();
+  nearlyFull[4][5] = '.'; // the destination, beside the ball at (5, 5)
+  nearlyFull[8][8] = '.';
+  const RedrawCase cases[] = {
+      {"a run removed",
+       {
+           "2222.....", //
+           ".........", //
+           "....2....", //
+           ".........", //
+           ".........", //
+           ".........", //
+           ".........", //
+           ".........", //
+           ".........", //
+       },
+       {3, 5},
+       {1, 5},
+       {},
+       {"1 open arrow.wav", "1 play arrow.wav", "2 open click.wav", "2 play click.wav",
+        "2 play click.wav", "2 play click.wav", "2 play click.wav", "2 play click.wav", "3 end"},
+       {},
+       false},
+      {"the board filled",
+       nearlyFull,
+       {5, 5},
+       {5, 6},
+       {{4, 2, 4}, {8, 3, 8}},
+       {"1 open arrow.wav", "1 play arrow.wav", "2 open click.wav", "3 open click.wav",
+        "3 open click.wav", "3 open reminder.wav", "3 play reminder.wav", "4 end"},
+       {{5, 5}, {9, 9}},
+       true},
+  };
+  for (const RedrawCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TestForm t;
+    t.Text.Recording = true;
+    t.SetField(c.Field);
+    t.PressCell(c.Ball.Row, c.Ball.Col);
+    for (auto [row, colour, col] : c.NewBalls)
+      QueueBall(t.Random, row, colour, col);
+    const int drawsBefore = t.DrawScreens();
+    const std::uint32_t ballColour = t.Canvas.Pixel(CellX(c.Ball.Col + 1), CellY(c.Ball.Row + 1));
+    std::vector<std::string> timeline;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> atFirstCheck;
+    t.Player.OnCall = [&](const std::string &call) {
+      timeline.push_back(std::to_string(t.DrawScreens() - drawsBefore) + " " + call);
+      // The ball glides without erasing its trail, so its old cell still
+      // shows it until the screen is redrawn.
+      if (!atFirstCheck && call == "open click.wav")
+        atFirstCheck = {
+            t.Canvas.Pixel(CellX(c.Ball.Col + 1), CellY(c.Ball.Row + 1) + 28),
+            t.Canvas.Pixel(CellX(c.Destination.Col + 1) + 28, CellY(c.Destination.Row + 1) + 28)};
+    };
+
+    t.PressCell(c.Destination.Row, c.Destination.Col);
+    timeline.push_back(std::to_string(t.DrawScreens() - drawsBefore) + " end");
+
+    EXPECT_EQ(timeline, c.Timeline);
+    ASSERT_TRUE(atFirstCheck.has_value());
+    EXPECT_EQ(atFirstCheck->first, OpaquePixel(PictureColor(0))) << "old cell at the run check";
+    EXPECT_EQ(atFirstCheck->second, ballColour) << "new cell at the run check";
+    const std::vector<std::string> field = t.Field();
+    for (FieldCell cell : c.ShownAfter) {
+      int colour = field[cell.Row - 1][cell.Col - 1] - '0';
+      EXPECT_EQ(t.Canvas.Pixel(CellX(cell.Col + 1), CellY(cell.Row + 1)),
+                OpaquePixel(PictureColor(colour)))
+          << "cell " << cell.Row << "," << cell.Col;
+    }
+    EXPECT_EQ(t.Canvas.Pixel(574, 420) == OpaquePixel(PictureColor(13)), c.GameOverShown);
+  }
 }
 
 // A cue file that cannot be opened ends the turn right where it is opened.

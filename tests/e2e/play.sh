@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game under a virtual X server with the mouse and the keys:
-# a ball moved by two clicks, the cursor frame moved with the arrows, a ball
-# moved with Space, the sound switched with S, a new game with F2, and the
-# farewell with Esc, which must end the program with status 0.
+# a ball moved by two clicks, the cursor frame moved with the arrows (the
+# keypad's among them), a ball moved with Space, the sound switched with S, a
+# new game with F2, and the farewell with Esc, which must end the program
+# with status 0.
 #
 # Usage: bash play.sh <game dir>   (the folder with kelmo, its pictures and cues)
 set -u
@@ -105,6 +106,12 @@ poll is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$ur") + 2)) "255 255 255" ||
 is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$cr") + 2)) "255 255 255" &&
   fail "the white frame stayed on $cr,$cc after Up (see $work/shot$shot.png)"
 cr=$ur
+# The keypad's 2 with NumLock off, as a fresh X server has it, is Down too.
+press KP_Down
+kr=$((cr == 10 ? 2 : cr + 1))
+poll is_color $(($(cell_x "$cc") + 2)) $(($(cell_y "$kr") + 2)) "255 255 255" ||
+  fail "the keypad's Down did not move the white frame to $kr,$cc (see $work/shot$shot.png)"
+cr=$kr
 
 # --- A move with Space ---------------------------------------------------------
 before=$(balls)
@@ -153,19 +160,7 @@ done
 matches sound_off || fail "a new game switched the sound back on (see $work/shot$shot.png)"
 
 # --- Esc: the farewell and the end -------------------------------------------------
-press Escape
-deadline=$((SECONDS + 30))
-while kill -0 "$game_pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "kelmo still runs 30 s after Esc"
-  sleep 0.2
-done
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "kelmo ended with status $status after Esc: $(tail -n5 "$work/kelmo.log")"
-if grep -q '^kelmo:' "$work/kelmo.log"; then
-  fail "kelmo reported errors: $(grep '^kelmo:' "$work/kelmo.log")"
-fi
+leave_with_esc
 
 passed=1
 echo "e2e play: PASS"

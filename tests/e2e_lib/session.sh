@@ -11,13 +11,23 @@ fail() {
   exit 1
 }
 
-# start_session <game dir>: checks the folder, starts Xvfb and the game, and
-# waits for its window. Sets game_dir, work, window, left, top, game_pid.
+# start_session <game dir>: checks the folder, starts Xvfb and the game in
+# it, and waits for its window. Sets game_dir, work, window, left, top,
+# game_pid.
 start_session() {
   game_dir=${1:-}
   [ -n "$game_dir" ] || fail "usage: bash $name.sh <game dir>"
   game_dir=$(cd "$game_dir" 2>/dev/null && pwd) || fail "no game folder '$1'"
   [ -x "$game_dir/kelmo" ] || fail "no kelmo program in $game_dir"
+  start_command "$game_dir" "$game_dir" ./kelmo
+}
+
+# start_command <game dir> <folder> <command>: as start_session, but runs the
+# command (an installed launcher, say) from the given folder; the game dir is
+# where its pictures are expected to be.
+start_command() {
+  game_dir=$1
+  local folder=$2 command=$3
   for k in $(seq -w 0 15); do
     [ -f "$game_dir/kelmo$k.bmp" ] || fail "picture kelmo$k.bmp missing in $game_dir"
   done
@@ -40,7 +50,7 @@ start_session() {
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n1 "$work/display")"
 
-  (cd "$game_dir" && exec ./kelmo) >"$work/kelmo.log" 2>&1 &
+  (cd "$folder" && exec "$command") >"$work/kelmo.log" 2>&1 &
   game_pid=$!
 
   window=""
@@ -73,6 +83,39 @@ end_session() {
   else
     echo "e2e $name: screenshots and logs in $work" >&2
   fi
+  # A script with more to undo (an installation, say) defines end_script.
+  if declare -F end_script >/dev/null; then
+    end_script
+  fi
+}
+
+# leave_with_esc: presses Esc and waits for the farewell to end the game;
+# fails unless it ends with status 0 and without reporting an error.
+leave_with_esc() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key Escape
+  local deadline=$((SECONDS + 30)) status
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "kelmo still runs 30 s after Esc"
+    sleep 0.2
+  done
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+  [ "$status" = 0 ] || fail "kelmo ended with status $status after Esc: $(tail -n5 "$work/kelmo.log")"
+  if grep -q '^kelmo:' "$work/kelmo.log"; then
+    fail "kelmo reported errors: $(grep '^kelmo:' "$work/kelmo.log")"
+  fi
+}
+
+# expect_new_board: after wait_for_board, checks that the field shows the
+# five balls of a new game, which only loaded pictures can show.
+expect_new_board() {
+  picture_pixels "$game_dir/kelmo00.bmp" tile
+  capture board || fail "cannot take a screenshot"
+  local balls
+  balls=$(read_field board | tr -cd o | wc -c)
+  [ "$balls" -eq 5 ] || fail "the new board shows $balls balls, not 5 (see $work/board.png)"
 }
 
 # capture <name>: the client area as $work/<name>.png, and as one "r g b"

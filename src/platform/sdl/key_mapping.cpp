@@ -9,31 +9,54 @@ struct KeyCode {
 };
 
 constexpr KeyCode NamedKeys[] = {
-    {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},           {SDLK_RETURN, 13},
-    {SDLK_KP_ENTER, 13},      {SDLK_LSHIFT, 16},       {SDLK_RSHIFT, 16},
-    {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},        {SDLK_LALT, 18},
-    {SDLK_RALT, 18},          {SDLK_PAUSE, 19},        {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, 27},        {SDLK_SPACE, 32},        {SDLK_PAGEUP, 33},
-    {SDLK_PAGEDOWN, 34},      {SDLK_END, 35},          {SDLK_HOME, 36},
-    {SDLK_LEFT, 37},          {SDLK_UP, 38},           {SDLK_RIGHT, 39},
-    {SDLK_DOWN, 40},          {SDLK_PRINTSCREEN, 44},  {SDLK_INSERT, 45},
-    {SDLK_DELETE, 46},        {SDLK_LGUI, 91},         {SDLK_RGUI, 92},
-    {SDLK_APPLICATION, 93},   {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
-    {SDLK_KP_MINUS, 109},     {SDLK_KP_PERIOD, 110},   {SDLK_KP_DIVIDE, 111},
-    {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145},
+    {SDLK_BACKSPACE, 8},    {SDLK_TAB, 9},           {SDLK_RETURN, 13},
+    {SDLK_KP_ENTER, 13},    {SDLK_LSHIFT, 16},       {SDLK_RSHIFT, 16},
+    {SDLK_LCTRL, 17},       {SDLK_RCTRL, 17},        {SDLK_LALT, 18},
+    {SDLK_RALT, 18},        {SDLK_PAUSE, 19},        {SDLK_CAPSLOCK, 20},
+    {SDLK_ESCAPE, 27},      {SDLK_SPACE, 32},        {SDLK_PAGEUP, 33},
+    {SDLK_PAGEDOWN, 34},    {SDLK_END, 35},          {SDLK_HOME, 36},
+    {SDLK_LEFT, 37},        {SDLK_UP, 38},           {SDLK_RIGHT, 39},
+    {SDLK_DOWN, 40},        {SDLK_PRINTSCREEN, 44},  {SDLK_INSERT, 45},
+    {SDLK_DELETE, 46},      {SDLK_LGUI, 91},         {SDLK_RGUI, 92},
+    {SDLK_APPLICATION, 93}, {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
+    {SDLK_KP_MINUS, 109},   {SDLK_KP_DIVIDE, 111},   {SDLK_NUMLOCKCLEAR, 144},
+    {SDLK_SCROLLLOCK, 145},
 };
 
-int VirtualKeyOfKeycode(SDL_Keycode key) {
+// SDL names a keypad key by its digit whatever the NumLock state, and says
+// in the modifiers whether NumLock is on. With NumLock on the keypad types
+// digits and the decimal point; with it off it is a second set of cursor
+// keys, as the labels under the digits show.
+struct KeypadKey {
+  SDL_Keycode Key;
+  int Digit;      // NumLock on
+  int Navigation; // NumLock off
+};
+
+constexpr KeypadKey KeypadKeys[] = {
+    {SDLK_KP_0, 96, 45},       // Insert
+    {SDLK_KP_1, 97, 35},       // End
+    {SDLK_KP_2, 98, 40},       // Down
+    {SDLK_KP_3, 99, 34},       // Page Down
+    {SDLK_KP_4, 100, 37},      // Left
+    {SDLK_KP_5, 101, 12},      // Clear
+    {SDLK_KP_6, 102, 39},      // Right
+    {SDLK_KP_7, 103, 36},      // Home
+    {SDLK_KP_8, 104, 38},      // Up
+    {SDLK_KP_9, 105, 33},      // Page Up
+    {SDLK_KP_PERIOD, 110, 46}, // Delete
+};
+
+int VirtualKeyOfKeycode(SDL_Keycode key, bool numLock) {
   if (key >= SDLK_a && key <= SDLK_z)
     return 'A' + (key - SDLK_a);
   if (key >= SDLK_0 && key <= SDLK_9)
     return '0' + (key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12)
     return 112 + (key - SDLK_F1);
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-    return 97 + (key - SDLK_KP_1);
-  if (key == SDLK_KP_0)
-    return 96;
+  for (const KeypadKey &keypad : KeypadKeys)
+    if (keypad.Key == key)
+      return numLock ? keypad.Digit : keypad.Navigation;
   for (const KeyCode &named : NamedKeys)
     if (named.Key == key)
       return named.VirtualKey;
@@ -52,7 +75,7 @@ int VirtualKeyOfScancode(SDL_Scancode key) {
 } // namespace
 
 int VirtualKeyOf(const SDL_Keysym &key) {
-  if (int code = VirtualKeyOfKeycode(key.sym))
+  if (int code = VirtualKeyOfKeycode(key.sym, (key.mod & KMOD_NUM) != 0))
     return code;
   return VirtualKeyOfScancode(key.scancode);
 }

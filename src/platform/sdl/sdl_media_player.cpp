@@ -2,6 +2,7 @@
 
 #include "platform/file_access.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/quiet_alsa.h"
 
 #include <SDL.h>
 
@@ -36,6 +37,7 @@ void SdlMediaPlayer::OpenDevice() {
   if (DeviceTried)
     return;
   DeviceTried = true;
+  QuietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     return;
   AudioStarted = true;

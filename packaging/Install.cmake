@@ -1,0 +1,60 @@
+# Installation, laid out the way Debian lays out games, under any prefix:
+#
+#   games/kelmo                   the command
+#   lib/games/kelmo/kelmo         the program
+#   share/games/kelmo/            its pictures and cues
+#   share/applications, share/icons/hicolor, share/man/man6, share/doc/kelmo
+#
+# The game reads its pictures and cues from the folder it runs in, so the
+# command changes into share/games/kelmo first. It finds that folder, and the
+# program, relative to where it lies itself: `cmake --install --prefix DIR`
+# may choose DIR at install time, and the tree may be moved afterwards.
+include(GNUInstallDirs)
+
+set(KELMO_INSTALL_GAMESDIR games CACHE STRING
+    "Folder of the kelmo command, relative to the prefix")
+set(KELMO_INSTALL_PROGRAMDIR lib/games/kelmo CACHE STRING
+    "Folder of the program the command starts, relative to the prefix")
+set(KELMO_INSTALL_GAMEDATADIR share/games/kelmo CACHE STRING
+    "Folder of the pictures and cues, relative to the prefix")
+foreach(folder KELMO_INSTALL_GAMESDIR KELMO_INSTALL_PROGRAMDIR KELMO_INSTALL_GAMEDATADIR)
+  if(IS_ABSOLUTE "${${folder}}")
+    message(FATAL_ERROR "${folder} must be relative to the prefix, not ${${folder}}")
+  endif()
+endforeach()
+
+file(RELATIVE_PATH KELMO_COMMAND_TO_DATA /${KELMO_INSTALL_GAMESDIR} /${KELMO_INSTALL_GAMEDATADIR})
+file(RELATIVE_PATH KELMO_COMMAND_TO_PROGRAM /${KELMO_INSTALL_GAMESDIR}
+     /${KELMO_INSTALL_PROGRAMDIR}/kelmo)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kelmo.in ${CMAKE_BINARY_DIR}/packaging/kelmo @ONLY)
+
+install(TARGETS kelmo RUNTIME DESTINATION ${KELMO_INSTALL_PROGRAMDIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/kelmo DESTINATION ${KELMO_INSTALL_GAMESDIR})
+install(DIRECTORY ${KELMO_GAME_DIR}/ DESTINATION ${KELMO_INSTALL_GAMEDATADIR}
+        FILES_MATCHING PATTERN "kelmo[0-9][0-9].bmp" PATTERN "*.wav")
+install(FILES ${KELMO_GAME_DIR}/kelmo.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+
+# The desktop entry names the command by its absolute path, which only the
+# install step knows.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/install_desktop_entry.cmake.in
+               ${CMAKE_BINARY_DIR}/packaging/install_desktop_entry.cmake @ONLY)
+install(SCRIPT ${CMAKE_BINARY_DIR}/packaging/install_desktop_entry.cmake)
+
+# The manual page and the changelog, compressed as Debian keeps them; -n
+# leaves the name and time out, so the same sources give the same bytes.
+set(KELMO_COMPRESSED_DOCS)
+foreach(doc kelmo.6 changelog)
+  set(copy ${CMAKE_BINARY_DIR}/packaging/${doc})
+  add_custom_command(
+    OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/${doc} ${copy}
+    COMMAND gzip -9nf ${copy}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${doc}
+    VERBATIM)
+  list(APPEND KELMO_COMPRESSED_DOCS ${copy}.gz)
+endforeach()
+add_custom_target(kelmo_docs ALL DEPENDS ${KELMO_COMPRESSED_DOCS})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/kelmo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kelmo)

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Builds the Debian package with scripts/package.sh (a Release build of its
+# own in <build dir>/deb), checks its files, its control fields, its desktop
+# entry and manual page, and runs lintian on it. As root it then installs the
+# package with apt-get, starts kelmo from / under a virtual X server, checks
+# the board, leaves with Esc (status 0), purges the package and checks that
+# none of its files is left. Not as root, that last part is skipped, and the
+# output says so.
+#
+# Usage: bash check.sh <build dir>
+set -u
+name=package
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../e2e_lib/session.sh
+source "$here/../e2e_lib/session.sh"
+
+build=${1:-}
+[ -d "$build" ] || fail "usage: bash check.sh <build dir>"
+build=$(cd "$build" && pwd)
+root=$(cd "$here/../.." && pwd)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-package-XXXXXX")
+installed=0
+end_script() {
+  if [ "$installed" = 1 ]; then
+    echo "package: purging the package after a failure" >&2
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 kelmo >/dev/null 2>&1
+  fi
+  rm -rf "$scratch"
+}
+trap end_script EXIT
+
+deb=$(bash "$root/scripts/package.sh" "$build/deb") || fail "scripts/package.sh could not build the package"
+[ -f "$deb" ] || fail "scripts/package.sh named no package: '$deb'"
+case "$(basename "$deb")" in
+kelmo_*_"$(dpkg --print-architecture)".deb) ;;
+*) fail "the package is named $(basename "$deb"), not kelmo_<version>_<architecture>.deb" ;;
+esac
+
+# --- Files, their owners and modes ------------------------------------------------
+expected="$scratch/expected" actual="$scratch/actual"
+{
+  echo "-rwxr-xr-x root/root ./usr/games/kelmo"
+  echo "-rwxr-xr-x root/root ./usr/lib/games/kelmo/kelmo"
+  for k in $(seq -w 0 15); do echo "-rw-r--r-- root/root ./usr/share/games/kelmo/kelmo$k.bmp"; done
+  for cue in arrow click hammer online reminder voltage; do
+    echo "-rw-r--r-- root/root ./usr/share/games/kelmo/$cue.wav"
+  done
+  echo "-rw-r--r-- root/root ./usr/share/applications/kelmo.desktop"
+  echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/64x64/apps/kelmo.png"
+  echo "-rw-r--r-- root/root ./usr/share/man/man6/kelmo.6.gz"
+  echo "-rw-r--r-- root/root ./usr/share/doc/kelmo/copyright"
+  echo "-rw-r--r-- root/root ./usr/share/doc/kelmo/changelog.gz"
+} | sort -k3 >"$expected"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3 >"$actual"
+diff -u "$expected" "$actual" >"$scratch/files.diff" ||
+  fail "the package's files differ from those expected:
+$(cat "$scratch/files.diff")"
+if dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1 } END { exit !bad }'; then
+  fail "a folder in the package is not drwxr-xr-x"
+fi
+
+# --- Control fields ----------------------------------------------------------------
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = kelmo ] || fail "Package is '$(field Package)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
+[ "$(field Priority)" = optional ] || fail "Priority is '$(field Priority)', not optional"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+# Computed from the program's libraries, and the font it asks for by name.
+for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libsdl2-2.0-0 (>= ' 'libsdl2-ttf-2.0-0 (>= ' \
+  'libfontconfig1 (>= ' 'fonts-liberation | fonts-liberation2'; do
+  case ", $depends," in
+  *", $dependency"*) ;;
+  *) fail "Depends lacks '$dependency': $depends" ;;
+  esac
+done
+
+mkdir "$scratch/tree"
+dpkg-deb -x "$deb" "$scratch/tree"
+version=$(field Version)
+changelog_version=$(zcat "$scratch/tree/usr/share/doc/kelmo/changelog.gz" | sed -n '1s/^kelmo (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's latest entry is for '$changelog_version', the package is $version"
+
+entry=$scratch/tree/usr/share/applications/kelmo.desktop
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+grep -qx 'Exec=/usr/games/kelmo' "$entry" || fail "the entry's Exec is not /usr/games/kelmo: $(grep '^Exec' "$entry")"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$scratch/tree/usr/share/man/man6/kelmo.6.gz" \
+  >"$scratch/man.txt" 2>"$scratch/man.log" || fail "man cannot show the page: $(cat "$scratch/man.log")"
+[ ! -s "$scratch/man.log" ] || fail "man warns about the page: $(cat "$scratch/man.log")"
+grep -q '/usr/share/games/kelmo' "$scratch/man.txt" || fail "the manual page does not say where the pictures are"
+
+# --- lintian -------------------------------------------------------------------------
+# Errors and warnings fail; informational tags are shown for the record.
+lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+  fail "lintian: $(grep -v 'running with root privileges' "$scratch/lintian.log")"
+grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/lintian: /'
+
+size=$(stat -c %s "$deb")
+echo "package: $(basename "$deb"), $size bytes, installs $(field Installed-Size) KiB; Depends: $depends"
+
+# --- Install, play, purge ---------------------------------------------------------
+if [ "$(id -u)" != 0 ]; then
+  passed=1
+  echo "package: PASS (install, run and purge SKIPPED: they need root, as in CI)"
+  exit 0
+fi
+if dpkg-query -W -f '${Status}' kelmo 2>/dev/null | grep -q 'install ok installed'; then
+  fail "a kelmo package is installed on this machine already; this check will not replace it"
+fi
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 \
+  --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1 || fail "apt-get install: $(cat "$scratch/apt.log")"
+installed=1
+mapfile -t package_files < <(dpkg -L kelmo)
+
+# Debian's login shells have /usr/games on PATH; a test's environment may not.
+case ":$PATH:" in *:/usr/games:*) ;; *) PATH="$PATH:/usr/games" ;; esac
+[ "$(command -v kelmo)" = /usr/games/kelmo ] || fail "kelmo on PATH is '$(command -v kelmo)', not /usr/games/kelmo"
+start_command /usr/share/games/kelmo / kelmo
+wait_for_board
+expect_new_board
+if grep -q '^ALSA lib' "$work/kelmo.log"; then
+  fail "the sound library's messages reached the terminal: $(grep -c '^ALSA lib' "$work/kelmo.log") lines"
+fi
+leave_with_esc
+
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 kelmo \
+  >"$scratch/purge.log" 2>&1 || fail "apt-get purge: $(cat "$scratch/purge.log")"
+installed=0
+if dpkg-query -W kelmo >/dev/null 2>&1; then
+  fail "dpkg still knows kelmo after the purge: $(dpkg-query -W -f '${Status}' kelmo)"
+fi
+left=()
+for path in "${package_files[@]}"; do
+  case "$path" in
+  # Folders that other packages share stay, as they should.
+  /. | /usr | /usr/games | /usr/lib | /usr/lib/games | /usr/share | /usr/share/games | \
+    /usr/share/applications | /usr/share/doc | /usr/share/man | /usr/share/man/man6 | \
+    /usr/share/icons | /usr/share/icons/hicolor | /usr/share/icons/hicolor/64x64 | \
+    /usr/share/icons/hicolor/64x64/apps) ;;
+  *) if [ -e "$path" ] || [ -L "$path" ]; then left+=("$path"); fi ;;
+  esac
+done
+[ ${#left[@]} -eq 0 ] || fail "the purge left ${left[*]}"
+
+passed=1
+echo "package: PASS: installed with apt-get, started from / as kelmo, left with Esc, purged, no file of it left"
