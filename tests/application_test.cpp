@@ -1,8 +1,8 @@
 #include "app/main_window.h"
-#include "platform/sdl/application.h"
 #include "platform/canvas.h"
 #include "platform/form_events.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/application.h"
 #include "platform/sdl/sdl_video.h"
 #include "support/fakes.h"
 
