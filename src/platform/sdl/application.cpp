@@ -6,8 +6,11 @@
 #include "platform/form_events.h"
 #include "platform/platform_error.h"
 #include "platform/sdl/key_mapping.h"
+#include "platform/sdl/sdl_media_player.h"
 
 #include <SDL.h>
+#include <csignal>
+#include <unistd.h>
 
 namespace kelmo::platform {
 
@@ -32,6 +35,12 @@ MouseButton ButtonOf(Uint8 button) {
   default:
     return MouseButton::Other;
   }
+}
+
+// A hang-up (the terminal or the session going away) asks the program to end
+// as SIGTERM does, which SDL turns into a quit request on the event queue.
+void ForwardHangUp(int) {
+  kill(getpid(), SIGTERM);
 }
 
 // Events the game has no use for. Dropping them at the source keeps the
@@ -77,9 +86,19 @@ Application::Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvent
     SDL_EventState(type, SDL_IGNORE);
   SDL_StopTextInput();
   Screen.SetHeartbeat(this);
+  struct sigaction hangUp {};
+  if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_DFL) {
+    hangUp.sa_handler = ForwardHangUp; // an ignored hang-up (nohup) stays ignored
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &hangUp, nullptr);
+  }
 }
 
 Application::~Application() {
+  struct sigaction hangUp {};
+  if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == ForwardHangUp)
+    signal(SIGHUP, SIG_DFL);
   Screen.SetHeartbeat(nullptr);
   SDL_DestroyWindow(MainWindow);
 }
@@ -140,13 +159,13 @@ void Application::Dispatch(const SDL_Event &event) {
     Handle([this, button, x, y] { Form.FormMouseDown(button, x, y); });
     break;
   }
-  case SDL_QUIT: // a request from outside, such as SIGTERM
-    Handle([this] { Form.FormClose(); });
+  case SDL_QUIT: // a request from outside: SIGTERM, SIGINT, a hang-up
+    CloseRequested();
     break;
   case SDL_WINDOWEVENT:
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      Handle([this] { Form.FormClose(); });
+      CloseRequested();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -165,6 +184,20 @@ void Application::Handle(const std::function<void()> &handler) {
   RunHandler(Reporter, handler);
   Presenter.Present();
   LastRefresh = SDL_GetTicks64();
+}
+
+// The desktop or the system asks the program to end (the close button, a
+// logout, a signal). The form says farewell and ends the process. Should the
+// farewell cue fail to open, a program that stayed would ignore the request
+// and could only be killed: the failure is reported once, and the farewell
+// goes on without its sound, waits as usual and ends the program. Esc and
+// the exit picture are the game's own ways out and still stop at the error.
+void Application::CloseRequested() {
+  if (Player)
+    Player->SetOpenFailureHandler([this](const PlatformError &error) { Reporter.Report(error); });
+  Handle([this] { Form.FormClose(); });
+  if (Player)
+    Player->SetOpenFailureHandler(nullptr);
 }
 
 void Application::Repaint() {

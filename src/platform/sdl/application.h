@@ -17,6 +17,7 @@ class Bitmap;
 class Canvas;
 class ErrorReporter;
 class FormEvents;
+class SdlMediaPlayer;
 
 // The main window and its event loop. Start creates the form, shows the
 // window, activates the form once and paints it; Run then hands the form one
@@ -38,6 +39,8 @@ public:
 
   SDL_Window *Window() const { return MainWindow; }
   void SetIcon(const Bitmap &icon);
+  // The player whose farewell cue a close request must not depend on.
+  void SetPlayer(SdlMediaPlayer *player) { Player = player; }
 
   void Start();
   void Run();
@@ -53,10 +56,12 @@ private:
   void Dispatch(const SDL_Event &event);
   void Handle(const std::function<void()> &handler);
   void Repaint();
+  void CloseRequested();
 
   Canvas &Screen;
   FormEvents &Form;
   ErrorReporter &Reporter;
+  SdlMediaPlayer *Player = nullptr;
   SDL_Window *MainWindow;
   CanvasPresenter Presenter;
   bool RepaintDue = false;

@@ -30,6 +30,7 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
 
     Application application(windowSpec, canvas, *form, reporter);
     application.SetIcon(icon);
+    application.SetPlayer(&player);
     reporter.SetParent(application.Window());
     clock.SetHeartbeat(&application);
     application.Start();
