@@ -43,6 +43,15 @@ void ForwardHangUp(int) {
   kill(getpid(), SIGTERM);
 }
 
+// Notes an exposure of the window as SDL queues it, without taking it off the
+// queue: a modal box's wait repaints from this.
+int NoteExposure(void *exposed, SDL_Event *event) {
+  if (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                         event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+    *static_cast<bool *>(exposed) = true;
+  return 0;
+}
+
 // Events the game has no use for. Dropping them at the source keeps the
 // queue short while a long handler runs, however busily the mouse moves.
 constexpr Uint32 IgnoredEvents[] = {
@@ -86,6 +95,7 @@ Application::Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvent
     SDL_EventState(type, SDL_IGNORE);
   SDL_StopTextInput();
   Screen.SetHeartbeat(this);
+  SDL_AddEventWatch(NoteExposure, &ExposedWhileModal);
   struct sigaction hangUp {};
   if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_DFL) {
     hangUp.sa_handler = ForwardHangUp; // an ignored hang-up (nohup) stays ignored
@@ -99,6 +109,7 @@ Application::~Application() {
   struct sigaction hangUp {};
   if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == ForwardHangUp)
     signal(SIGHUP, SIG_DFL);
+  SDL_DelEventWatch(NoteExposure, &ExposedWhileModal);
   Screen.SetHeartbeat(nullptr);
   SDL_DestroyWindow(MainWindow);
 }
@@ -204,6 +215,17 @@ void Application::Repaint() {
   RepaintDue = false;
   Screen.Fill(clBlack);
   Handle([this] { Form.FormPaint(); });
+}
+
+void Application::KeepAliveWhileModal() {
+  // Pumping answers the desktop's pings and queues the game's input for
+  // later; the canvas still holds the last picture, so an exposure is
+  // mended by showing it again.
+  ExposedWhileModal = false;
+  SDL_PumpEvents();
+  Presenter.Present(ExposedWhileModal);
+  LastRefresh = SDL_GetTicks64();
+  SDL_Delay(10);
 }
 
 void Application::Beat() {

@@ -3,6 +3,7 @@
 #include "platform/heartbeat.h"
 #include "platform/main_window.h"
 #include "platform/sdl/canvas_presenter.h"
+#include "platform/sdl/modal_owner.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +29,10 @@ class SdlMediaPlayer;
 // shows what was drawn and pumps the desktop's events into SDL's queue
 // without handling them, so the window never looks hung and no event is
 // lost or reordered.
-class Application : public Heartbeat {
+//
+// While a modal box over the window waits for the player, the window goes on
+// showing its picture and answering the desktop, and the game's input waits.
+class Application : public Heartbeat, public ModalOwner {
 public:
   // Creates the window, hidden until Start.
   Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvents &form,
@@ -37,7 +41,7 @@ public:
   Application(const Application &) = delete;
   Application &operator=(const Application &) = delete;
 
-  SDL_Window *Window() const { return MainWindow; }
+  SDL_Window *Window() const override { return MainWindow; }
   void SetIcon(const Bitmap &icon);
   // The player whose farewell cue a close request must not depend on.
   void SetPlayer(SdlMediaPlayer *player) { Player = player; }
@@ -49,6 +53,7 @@ public:
   void DispatchPending();
 
   void Beat() override;
+  void KeepAliveWhileModal() override;
 
   static constexpr std::uint64_t RefreshMs = 16;
 
@@ -65,6 +70,7 @@ private:
   SDL_Window *MainWindow;
   CanvasPresenter Presenter;
   bool RepaintDue = false;
+  bool ExposedWhileModal = false;
   std::uint64_t LastRefresh = 0;
 };
 

@@ -31,7 +31,7 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     Application application(windowSpec, canvas, *form, reporter);
     application.SetIcon(icon);
     application.SetPlayer(&player);
-    reporter.SetParent(application.Window());
+    reporter.SetOwner(&application, &text);
     clock.SetHeartbeat(&application);
     application.Start();
     application.Run();
