@@ -40,6 +40,8 @@ const FormatCase FormatCases[] = {
     {"16-bit stereo at the device's own rate", 44100, 16, 2, 4410},
     {"24-bit, 3 channels, 96 kHz", 96000, 24, 3, 9600},
     {"32-bit, 5 channels, 22.05 kHz", 22050, 32, 5, 2205},
+    {"16-bit, 6 channels, 48 kHz", 48000, 16, 6, 4800},
+    {"8-bit, 7 channels, 11.025 kHz", 11025, 8, 7, 1102},
     {"16-bit, 8 channels, 384 kHz", 384000, 16, 8, 38400},
     {"the lowest rate", 1000, 16, 1, 500},
     {"the longest cue allowed, at the lowest rate", 1000, 8, 1, 30000},

@@ -4,8 +4,9 @@
 # a writer, in a box over the game's window. While the box is open the
 # game's window keeps answering the window manager's pings and repaints what
 # another window uncovered, and the game's input waits; once the box is
-# answered the game plays on. Killed while a box is open, the game takes the
-# box with it.
+# answered the game plays on. A close request made while the box is open ends
+# the game once the box is answered. Killed while a box is open, the game
+# takes the box with it.
 #
 # Usage: bash special_file.sh <game dir>   (the folder with kelmo, its pictures and cues)
 set -u
@@ -82,12 +83,26 @@ until capture answered && outside_box answered && [ "$(differing open answered)"
 done
 kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended after the box was answered"
 
-# Killed while a box is open, the game takes the box with it.
+# A close request while the box waits ends the game once the box is
+# answered, after the farewell.
 click_cell "$br" "$bc" # the ball is still selected: its neighbour again
 sleep 0.5
 click_cell $((br + dr)) $((bc + dc))
 wait_for_box
 [ "$(errors_naming arrow.wav)" = 2 ] || fail "the second move did not report arrow.wav again"
+"$probe" close "$window" || fail "x_probe could not ask the window to close"
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended before its box was answered"
+answer_box
+wait_for_end 60
+[ "$status" = 0 ] || fail "kelmo ended with status $status after the close request"
+
+# Killed while a box is open, the game takes the box with it.
+start_game
+wait_for_board
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+try_move
+wait_for_box
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=""
@@ -98,4 +113,4 @@ while [ -n "$(xdotool search --name '^Kelmo$' 2>/dev/null)" ]; do
 done
 
 passed=1
-echo "e2e special_file: PASS: reported at once, pings answered, window repainted, input waited, box gone with the game"
+echo "e2e special_file: PASS: reported at once, pings answered, window repainted, input waited, closed after the box, box gone with the game"

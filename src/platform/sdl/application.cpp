@@ -9,8 +9,6 @@
 #include "platform/sdl/sdl_media_player.h"
 
 #include <SDL.h>
-#include <csignal>
-#include <unistd.h>
 
 namespace kelmo::platform {
 
@@ -35,12 +33,6 @@ MouseButton ButtonOf(Uint8 button) {
   default:
     return MouseButton::Other;
   }
-}
-
-// A hang-up (the terminal or the session going away) asks the program to end
-// as SIGTERM does, which SDL turns into a quit request on the event queue.
-void ForwardHangUp(int) {
-  kill(getpid(), SIGTERM);
 }
 
 // Notes an exposure of the window as SDL queues it, without taking it off the
@@ -96,19 +88,9 @@ Application::Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvent
   SDL_StopTextInput();
   Screen.SetHeartbeat(this);
   SDL_AddEventWatch(NoteExposure, &ExposedWhileModal);
-  struct sigaction hangUp {};
-  if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == SIG_DFL) {
-    hangUp.sa_handler = ForwardHangUp; // an ignored hang-up (nohup) stays ignored
-    sigemptyset(&hangUp.sa_mask);
-    hangUp.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &hangUp, nullptr);
-  }
 }
 
 Application::~Application() {
-  struct sigaction hangUp {};
-  if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler == ForwardHangUp)
-    signal(SIGHUP, SIG_DFL);
   SDL_DelEventWatch(NoteExposure, &ExposedWhileModal);
   Screen.SetHeartbeat(nullptr);
   SDL_DestroyWindow(MainWindow);

@@ -3,6 +3,7 @@
 #include "platform/heartbeat.h"
 #include "platform/main_window.h"
 #include "platform/sdl/canvas_presenter.h"
+#include "platform/sdl/hang_up_forwarding.h"
 #include "platform/sdl/modal_owner.h"
 
 #include <cstdint>
@@ -69,6 +70,7 @@ private:
   SdlMediaPlayer *Player = nullptr;
   SDL_Window *MainWindow;
   CanvasPresenter Presenter;
+  HangUpForwarding HangUp; // a hang-up is a close request too
   bool RepaintDue = false;
   bool ExposedWhileModal = false;
   std::uint64_t LastRefresh = 0;
