@@ -23,7 +23,7 @@ struct BmpHeader {
 
 // The memory a player's pictures may cost. The game holds 16 pictures for its
 // whole run; each may take at most MaxDecodedBytes once decoded, so all of
-// them together stay within 32 MB (the game's own take 0.3 MB). A window-sized
+// them together stay within 32 MB (the game's own take 0.35 MB). A window-sized
 // picture (737 x 586) fits, as does 1024 x 512.
 struct BmpLimits {
   static constexpr std::uint64_t MaxDecodedBytes = 2u << 20;
