@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang and runs it for a bounded time (seconds,
-# default 60) from the corpus kept in the repository. New inputs it finds go
-# to a scratch folder, so the repository's corpus stays small.
+# Builds the fuzz targets with clang and runs each for a bounded time
+# (seconds, default 60) from the corpus kept in the repository: random keys
+# and mouse presses against a headless game, then arbitrary bytes as picture
+# and cue files. New inputs they find go to a scratch folder, so the
+# repository's corpora stay small.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build="$root/build-fuzz"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELMO_FUZZ=ON >/dev/null
-cmake --build "$build" -j2 --target form_fuzzer
+cmake --build "$build" -j2 --target form_fuzzer file_fuzzer
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$build"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-  ./fuzz/form_fuzzer -max_total_time="$seconds" -max_len=512 -print_final_stats=1 \
-  "$scratch" "$root/fuzz/corpus"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+mkdir "$scratch/form" "$scratch/file"
+./fuzz/form_fuzzer -max_total_time="$seconds" -max_len=512 -print_final_stats=1 \
+  "$scratch/form" "$root/fuzz/corpus"
+# A picture may take 2 MB decoded and a converted cue 5.3 MB: any single
+# allocation past 32 MB means a bound was not kept.
+./fuzz/file_fuzzer -max_total_time="$seconds" -max_len=16384 -malloc_limit_mb=32 \
+  -print_final_stats=1 "$scratch/file" "$root/fuzz/file_corpus"

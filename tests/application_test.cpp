@@ -1,14 +1,17 @@
 #include "app/main_window.h"
-#include "platform/sdl/application.h"
 #include "platform/canvas.h"
 #include "platform/form_events.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/application.h"
+#include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_video.h"
 #include "support/fakes.h"
+#include "support/temp_dir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 
@@ -224,6 +227,82 @@ TEST(Application, DrawingInsideALongHandlerReachesTheWindow) {
   started.Screen.Rectangle(300, 300, 301, 301);
   SDL_Surface *surface = SDL_GetWindowSurface(started.App.Window());
   EXPECT_EQ(WindowPixel(surface, 300, 300), platform::clYellow);
+}
+
+// Says farewell as the game does, on a close request and on any key: opens
+// the farewell cue, and would then wait and end the program.
+class FarewellForm : public platform::FormEvents {
+public:
+  explicit FarewellForm(platform::MediaPlayer &player) : Player(player) {}
+  void FormCreate() override {}
+  void FormActivate() override {}
+  void FormPaint() override {}
+  void FormKeyDown(int) override { Farewell("key"); }
+  void FormMouseDown(MouseButton, int, int) override {}
+  void FormClose() override { Farewell("close"); }
+
+  std::string Cue;
+  std::vector<std::string> Log;
+
+private:
+  void Farewell(const std::string &way) {
+    Player.FileName = Cue;
+    Player.Open();
+    Log.push_back(way + ": the farewell went on");
+  }
+  platform::MediaPlayer &Player;
+};
+
+// Without its farewell cue the program must still end when the desktop or
+// the system asks: the failure is reported once and the farewell goes on.
+// The game's own ways out (Esc here) stop at the error and play on.
+TEST(Application, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
+  struct Way {
+    const char *Name;
+    std::function<void()> Ask;
+    const char *Expected; // nothing: the farewell stopped at the error
+  };
+  const Way ways[] = {
+      {"the window's close button",
+       [] {
+         SDL_Event close = Window(SDL_WINDOWEVENT_CLOSE);
+         SDL_PushEvent(&close);
+       },
+       "close: the farewell went on"},
+      {"SIGTERM", [] { std::raise(SIGTERM); }, "close: the farewell went on"},
+      {"SIGINT", [] { std::raise(SIGINT); }, "close: the farewell went on"},
+      {"SIGHUP", [] { std::raise(SIGHUP); }, "close: the farewell went on"},
+      {"Esc",
+       [] {
+         SDL_Event escape = Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+         SDL_PushEvent(&escape);
+       },
+       nullptr},
+  };
+  TempDir dir;
+  platform::SdlVideo video;
+  BoxTextRasterizer text;
+  Canvas screen(737, 586, text);
+  platform::SdlMediaPlayer player;
+  FarewellForm form(player);
+  form.Cue = dir.File("voltage.wav"); // missing
+  RecordingReporter reporter;
+  platform::Application app(MainWindowSpec(), screen, form, reporter);
+  app.SetPlayer(&player);
+  app.Start();
+  app.DispatchPending();
+
+  for (const Way &way : ways) {
+    SCOPED_TRACE(way.Name);
+    form.Log.clear();
+    reporter.Errors.clear();
+    way.Ask();
+    app.DispatchPending();
+    EXPECT_EQ(form.Log,
+              way.Expected ? std::vector<std::string>{way.Expected} : std::vector<std::string>{});
+    ASSERT_EQ(reporter.Errors.size(), 1u);
+    EXPECT_EQ(reporter.Errors[0].find(form.Cue), 0u) << reporter.Errors[0];
+  }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// The game's pictures and cues, one at a time missing, cut short or not a
-// picture or sound at all, loaded by the real loaders: the failure is
-// reported with the file's name, the running handler ends where it should,
-// and the game plays on.
+// The game's pictures and cues, one at a time missing, cut short, not a
+// picture or sound at all, not a regular file, or a valid file past the
+// memory a picture or a cue may take, loaded by the real loaders: the
+// failure is reported with the file's name, the running handler ends where it
+// should, and the game plays on.
 #include "app/form.h"
 #include "platform/canvas.h"
 #include "platform/error_report.h"
@@ -23,7 +24,15 @@ namespace {
 namespace fs = std::filesystem;
 namespace vk = platform::vk;
 
-enum class Damage { Missing, Truncated, NotMedia };
+enum class Damage {
+  Missing,
+  Truncated,
+  NotMedia,
+  NamedPipe, // nobody writes to it: an ordinary open would wait forever
+  Device,    // /dev/zero: an ordinary read would never end
+  Oversized, // a picture past the decoded budget, a cue past the longest allowed
+  OneHertz,  // a cue of 8 kB at 1 Hz, hours of sound once converted
+};
 
 std::string DamageName(Damage damage) {
   switch (damage) {
@@ -33,6 +42,14 @@ std::string DamageName(Damage damage) {
     return "truncated";
   case Damage::NotMedia:
     return "not_media";
+  case Damage::NamedPipe:
+    return "named_pipe";
+  case Damage::Device:
+    return "device";
+  case Damage::Oversized:
+    return "oversized";
+  case Damage::OneHertz:
+    return "one_hertz";
   }
   return "";
 }
@@ -61,6 +78,22 @@ struct GameFolder {
       break;
     case Damage::NotMedia:
       WriteBytes(file, "this is a note, not a picture or a sound\n");
+      break;
+    case Damage::NamedPipe:
+      fs::remove(file);
+      MakeSpecialFile(file, SpecialFile::NamedPipe);
+      break;
+    case Damage::Device:
+      fs::remove(file);
+      MakeSpecialFile(file, SpecialFile::Device);
+      break;
+    case Damage::Oversized:
+      // Small files both: 1 kB for a 4096 x 4096 picture, 31 s of 8 kHz mono.
+      WriteBytes(file, damaged.ends_with(".bmp") ? RleBmpBytes(4096, 4096)
+                                                 : WavBytes(8000, 8, 1, 8000 * 31));
+      break;
+    case Damage::OneHertz:
+      WriteBytes(file, WavBytes(1, 16, 1, 4000));
       break;
     }
   }
@@ -139,7 +172,8 @@ TEST_P(BadPicture, LeavesItAndTheLaterPicturesEmptyAndPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(EveryPicture, BadPicture,
                          ::testing::Combine(::testing::Range(0, TForm1::PictureCount),
                                             ::testing::Values(Damage::Missing, Damage::Truncated,
-                                                              Damage::NotMedia)),
+                                                              Damage::NotMedia, Damage::NamedPipe,
+                                                              Damage::Device, Damage::Oversized)),
                          [](const auto &info) {
                            return "kelmo" + std::to_string(std::get<0>(info.param)) + "_" +
                                   DamageName(std::get<1>(info.param));
@@ -233,7 +267,9 @@ TEST_P(BadCue, IsReportedByNameAndCutsShortOnlyItsEvent) {
 INSTANTIATE_TEST_SUITE_P(
     EveryCue, BadCue,
     ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(CueCases))),
-                       ::testing::Values(Damage::Missing, Damage::Truncated, Damage::NotMedia)),
+                       ::testing::Values(Damage::Missing, Damage::Truncated, Damage::NotMedia,
+                                         Damage::NamedPipe, Damage::Device, Damage::Oversized,
+                                         Damage::OneHertz)),
     [](const auto &info) {
       std::string cue = CueCases[std::get<0>(info.param)].Cue;
       return cue.substr(0, cue.find('.')) + "_" + DamageName(std::get<1>(info.param));

@@ -1,4 +1,5 @@
 #include "platform/bitmap.h"
+#include "platform/bmp_header.h"
 #include "platform/platform_error.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
@@ -124,6 +125,8 @@ const LoadCase LoadCases[] = {
     {"negative width", [](const TempDir &d) { return WithSize(ValidBmp(d), -5, 3); }, false},
     {"huge dimensions", [](const TempDir &d) { return WithSize(ValidBmp(d), 20000, 20000); },
      false},
+    {"run-length coded 4096 x 4096 in a kilobyte",
+     [](const TempDir &) { return RleBmpBytes(4096, 4096); }, false},
     {"largest side allowed, but no pixels to go with it",
      [](const TempDir &d) {
        return WithSize(ValidBmp(d), platform::Bitmap::MaxSide, platform::Bitmap::MaxSide);
@@ -161,6 +164,47 @@ TEST(Bitmap, LoadFromFile) {
     }
     // A file is turned away before SDL allocates for what its header claims.
     EXPECT_LT(SdlAllocationWatch::Largest, 1u << 20);
+  }
+}
+
+// Pictures are held decoded, 4 bytes a pixel, for the whole game: each may
+// take at most the budget, however few bytes its file has.
+struct BudgetCase {
+  int Width, Height;
+  bool Loads;
+};
+
+const BudgetCase BudgetCases[] = {
+    {1024, 512, true},   // exactly the budget
+    {737, 586, true},    // the whole window
+    {4096, 128, true},   // the longest side allowed, within the budget
+    {1025, 512, false},  // one column past it
+    {4096, 4096, false}, // 64 MB from a kilobyte of file
+    {2048, 2048, false},
+};
+
+TEST(Bitmap, RunLengthCodedPictureStaysWithinTheDecodedBudget) {
+  ASSERT_EQ(std::uint64_t{1024} * 512 * 4, platform::BmpLimits::MaxDecodedBytes);
+  for (const BudgetCase &test : BudgetCases) {
+    SCOPED_TRACE(std::to_string(test.Width) + " x " + std::to_string(test.Height));
+    TempDir dir;
+    std::string file = dir.File("kelmo05.bmp");
+    WriteBytes(file, RleBmpBytes(test.Width, test.Height));
+    platform::Bitmap picture;
+    SdlAllocationWatch watch;
+    try {
+      picture.LoadFromFile(file);
+      EXPECT_TRUE(test.Loads);
+      EXPECT_EQ(picture.GetWidth(), test.Width);
+      EXPECT_EQ(picture.GetHeight(), test.Height);
+      EXPECT_EQ(picture.Pixel(test.Width - 1, test.Height - 1), 0xFF000000u);
+    } catch (const platform::PlatformError &error) {
+      EXPECT_FALSE(test.Loads) << error.what();
+      EXPECT_EQ(error.File, file);
+      EXPECT_NE(error.Reason.find("once decoded"), std::string::npos) << error.Reason;
+      EXPECT_TRUE(picture.Empty());
+    }
+    EXPECT_LE(SdlAllocationWatch::Largest, platform::BmpLimits::MaxDecodedBytes);
   }
 }
 

@@ -1,7 +1,7 @@
-#include "platform/sdl/exit_process_host.h"
 #include "platform/heartbeat.h"
 #include "platform/mersenne_random.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/exit_process_host.h"
 #include "platform/sdl/stderr_message_box_reporter.h"
 #include "platform/system_clock.h"
 

@@ -1,5 +1,5 @@
-#include "platform/sdl/fontconfig_resolver.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/fontconfig_resolver.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

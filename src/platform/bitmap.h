@@ -11,8 +11,9 @@ namespace kelmo::platform {
 class Bitmap {
 public:
   // Reads a BMP file. Throws PlatformError naming the file when it is
-  // missing, unreadable, not a BMP picture, or of unreasonable dimensions;
-  // the bitmap then stays as it was.
+  // missing, not a regular file, unreadable, not a BMP picture, of
+  // unreasonable dimensions or past the decoded budget (BmpLimits); the
+  // bitmap then stays as it was.
   void LoadFromFile(const std::string &fileName);
 
   // Takes pixels made in memory (tests, generated pictures).

@@ -38,9 +38,8 @@ bool KnownDepth(int bits) {
 }
 } // namespace
 
-BmpHeader CheckBmpHeader(const std::string &fileName, int maxSide) {
-  FileStart start = ReadFileStart(fileName, FileHeaderSize + LargestInfoHeader);
-  const std::vector<std::uint8_t> &bytes = start.Bytes;
+BmpHeader CheckBmpBytes(const std::string &fileName, const std::vector<std::uint8_t> &bytes,
+                        std::uintmax_t fileSize, int maxSide) {
   auto fail = [&](const std::string &reason) { throw PlatformError(fileName, reason); };
 
   if (bytes.size() >= 2 && (bytes[0] != 'B' || bytes[1] != 'M'))
@@ -75,26 +74,41 @@ BmpHeader CheckBmpHeader(const std::string &fileName, int maxSide) {
   if (width > maxSide || height > maxSide)
     fail("picture of " + std::to_string(width) + " x " + std::to_string(height) +
          " pixels is larger than " + std::to_string(maxSide) + " on a side");
+  header.Width = static_cast<int>(width);
+  header.Height = static_cast<int>(height);
+  if (header.DecodedBytes() > BmpLimits::MaxDecodedBytes)
+    fail("picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels needs " +
+         std::to_string(header.DecodedBytes() >> 10) + " KB once decoded, more than the " +
+         std::to_string(BmpLimits::MaxDecodedBytes >> 10) + " KB a picture may take");
   if (!KnownDepth(header.BitsPerPixel))
     fail("unsupported depth of " + std::to_string(header.BitsPerPixel) + " bits per pixel");
   if (header.Compression > BitFields)
     fail("unsupported BMP compression " + std::to_string(header.Compression));
 
-  if (header.PixelOffset < FileHeaderSize + infoSize || header.PixelOffset >= start.Size)
+  if (header.PixelOffset < FileHeaderSize + infoSize || header.PixelOffset >= fileSize)
     fail("pixel data offset " + std::to_string(header.PixelOffset) + " lies outside the file");
   // Run-length coded rows have no fixed size; the decoder stops at the file's end.
   if (header.Compression == Rgb || header.Compression == BitFields) {
     std::uintmax_t rowBytes =
         (static_cast<std::uintmax_t>(width) * header.BitsPerPixel + 31) / 32 * 4;
     std::uintmax_t needed = header.PixelOffset + rowBytes * static_cast<std::uintmax_t>(height);
-    if (needed > start.Size)
+    if (needed > fileSize)
       fail("pixel data runs past the end of the file (" + std::to_string(needed) +
-           " bytes needed, " + std::to_string(start.Size) + " present)");
+           " bytes needed, " + std::to_string(fileSize) + " present)");
   }
-
-  header.Width = static_cast<int>(width);
-  header.Height = static_cast<int>(height);
   return header;
+}
+
+BmpHeader CheckBmpHeader(const std::string &fileName, int maxSide) {
+  FileStart start = ReadFileStart(fileName, FileHeaderSize + LargestInfoHeader);
+  return CheckBmpBytes(fileName, start.Bytes, start.Size, maxSide);
+}
+
+BmpFile ReadBmpFile(const std::string &fileName, int maxSide) {
+  BmpFile file;
+  file.Bytes = ReadWholeFile(fileName, BmpLimits::MaxFileBytes);
+  file.Header = CheckBmpBytes(fileName, file.Bytes, file.Bytes.size(), maxSide);
+  return file;
 }
 
 } // namespace kelmo::platform

@@ -1,65 +1,106 @@
+// The one place that opens the game's files. A player may put anything under
+// a picture's or a cue's name: a named pipe would block an ordinary open until
+// some writer came, a device would never end. So each file is opened without
+// waiting, looked at through the open descriptor (no race with a rename), and
+// read only when it is a regular file.
 #include "platform/file_access.h"
 
 #include "platform/platform_error.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelmo::platform {
 
 namespace {
-struct FileCloser {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-FileHandle OpenForReading(const std::string &fileName, std::uintmax_t &size) {
-  FileHandle file(std::fopen(fileName.c_str(), "rb"));
-  if (!file)
-    throw PlatformError(fileName, std::strerror(errno));
-  // A directory opens fine on Linux and only fails on the first read.
-  struct stat status {};
-  if (fstat(fileno(file.get()), &status) != 0)
-    throw PlatformError(fileName, std::strerror(errno));
-  if (S_ISDIR(status.st_mode))
-    throw PlatformError(fileName, std::strerror(EISDIR));
-  size = static_cast<std::uintmax_t>(status.st_size);
-  return file;
+// What a file that is not a regular one is, in words for the player.
+const char *KindOf(mode_t mode) {
+  if (S_ISDIR(mode))
+    return "a folder";
+  if (S_ISFIFO(mode))
+    return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return "a device";
+  if (S_ISSOCK(mode))
+    return "a socket";
+  return "not an ordinary file";
 }
+
+class OpenFile {
+public:
+  explicit OpenFile(const std::string &fileName) : Name(fileName) {
+    Descriptor = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (Descriptor < 0)
+      throw PlatformError(fileName, std::strerror(errno));
+    struct stat status {};
+    if (fstat(Descriptor, &status) != 0) {
+      int error = errno;
+      close(Descriptor);
+      throw PlatformError(fileName, std::strerror(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+      close(Descriptor);
+      throw PlatformError(fileName,
+                          std::string("not a regular file (") + KindOf(status.st_mode) + ")");
+    }
+    Size = static_cast<std::uintmax_t>(status.st_size);
+  }
+  ~OpenFile() { close(Descriptor); }
+  OpenFile(const OpenFile &) = delete;
+  OpenFile &operator=(const OpenFile &) = delete;
+
+  // Reads up to `count` bytes; fewer only at the end of the file.
+  std::size_t Read(std::uint8_t *into, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+      ssize_t now = read(Descriptor, into + got, count - got);
+      if (now == 0)
+        break;
+      if (now < 0) {
+        if (errno == EINTR)
+          continue;
+        throw PlatformError(Name, std::strerror(errno));
+      }
+      got += static_cast<std::size_t>(now);
+    }
+    return got;
+  }
+
+  std::uintmax_t Size = 0;
+
+private:
+  const std::string &Name;
+  int Descriptor = -1;
+};
 } // namespace
 
 FileStart ReadFileStart(const std::string &fileName, std::size_t count) {
+  OpenFile file(fileName);
   FileStart start;
-  FileHandle file = OpenForReading(fileName, start.Size);
-  start.Bytes.resize(count);
-  std::size_t got = std::fread(start.Bytes.data(), 1, count, file.get());
-  if (got < count && std::ferror(file.get()))
-    throw PlatformError(fileName, std::strerror(errno));
-  start.Bytes.resize(got);
+  start.Size = file.Size;
+  start.Bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, file.Size)));
+  start.Bytes.resize(file.Read(start.Bytes.data(), start.Bytes.size()));
   return start;
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes) {
-  std::uintmax_t size = 0;
-  FileHandle file = OpenForReading(fileName, size);
-  if (size > maxBytes)
-    throw PlatformError(fileName, "file of " + std::to_string(size) + " bytes is larger than " +
-                                      std::to_string(maxBytes) + " bytes");
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-  if (got < bytes.size() && std::ferror(file.get()))
-    throw PlatformError(fileName, std::strerror(errno));
-  bytes.resize(got); // the file may have shrunk meanwhile
+  OpenFile file(fileName);
+  if (file.Size > maxBytes)
+    throw PlatformError(fileName, "file of " + std::to_string(file.Size) +
+                                      " bytes is larger than " + std::to_string(maxBytes) +
+                                      " bytes");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Size));
+  bytes.resize(file.Read(bytes.data(), bytes.size())); // the file may have shrunk meanwhile
   return bytes;
 }
 
 void RequireReadableFile(const std::string &fileName) {
-  std::uintmax_t size = 0;
-  OpenForReading(fileName, size);
+  OpenFile file(fileName);
 }
 
 } // namespace kelmo::platform

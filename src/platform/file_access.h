@@ -6,6 +6,11 @@
 
 namespace kelmo::platform {
 
+// Every reader here opens regular files only: a named pipe, a device, a
+// socket or a folder under the file's name is refused at once, without
+// waiting for a writer or reading endlessly, by a PlatformError naming the
+// file.
+
 // The first bytes of a file and the file's full size.
 struct FileStart {
   std::uintmax_t Size = 0;

@@ -98,11 +98,9 @@ WavFile ReadWavFile(const std::string &fileName) {
   return ParseWav(fileName, ReadWholeFile(fileName, WavLimits::MaxFileBytes));
 }
 
-std::vector<float> SamplesAsFloat(const WavFile &wav) {
+void SamplesAsFloat(const WavFile &wav, std::size_t first, std::size_t count, float *out) {
   const std::size_t bytesPerSample = static_cast<std::size_t>(wav.BitsPerSample / 8);
-  const std::size_t count = wav.DataBytes / bytesPerSample;
-  std::vector<float> samples(count);
-  const std::uint8_t *in = wav.Samples();
+  const std::uint8_t *in = wav.Samples() + first * bytesPerSample;
   for (std::size_t i = 0; i < count; ++i, in += bytesPerSample) {
     std::uint64_t raw = 0;
     for (std::size_t b = 0; b < bytesPerSample; ++b)
@@ -132,8 +130,13 @@ std::vector<float> SamplesAsFloat(const WavFile &wav) {
       value = static_cast<float>(static_cast<double>(signedValue) /
                                  static_cast<double>(std::int64_t{1} << (bits - 1)));
     }
-    samples[i] = value;
+    out[i] = value;
   }
+}
+
+std::vector<float> SamplesAsFloat(const WavFile &wav) {
+  std::vector<float> samples(wav.DataBytes / static_cast<std::size_t>(wav.BitsPerSample / 8));
+  SamplesAsFloat(wav, 0, samples.size(), samples.data());
   return samples;
 }
 

@@ -49,4 +49,10 @@ WavFile ParseWav(const std::string &fileName, std::vector<std::uint8_t> bytes);
 // convert on their own.
 std::vector<float> SamplesAsFloat(const WavFile &wav);
 
+// A stretch of the samples as floats: `count` samples from sample `first` on
+// (a frame is Channels samples), for a backend that converts a cue piece by
+// piece rather than holding all of it as floats. The stretch must lie within
+// the samples.
+void SamplesAsFloat(const WavFile &wav, std::size_t first, std::size_t count, float *out);
+
 } // namespace kelmo::platform

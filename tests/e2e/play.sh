@@ -18,38 +18,6 @@ picture_pixels "$game_dir/kelmo00.bmp" tile
 wait_for_board
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-shot=0
-# snap: captures the screen as shotN and loads the field into field[0..8].
-snap() {
-  shot=$((shot + 1))
-  capture "shot$shot" || fail "cannot take a screenshot"
-  mapfile -t field < <(read_field "shot$shot")
-}
-at() { echo "${field[$(($1 - 2))]:$(($2 - 2)):1}"; } # at <row> <col>, board indices
-balls() { printf '%s' "${field[@]}" | tr -cd o | wc -c; }
-
-click_cell() { # click_cell <row> <col>
-  xdotool mousemove --window "$window" $(($(cell_x "$2") + 28)) $(($(cell_y "$1") + 28)) click 1
-}
-press() { xdotool key --delay 60 "$@"; }
-
-# find_move: a ball with an empty side neighbour, as "row col drow dcol".
-find_move() {
-  local r c
-  for r in $(seq 2 10); do
-    for c in $(seq 2 10); do
-      [ "$(at "$r" "$c")" = o ] || continue
-      for d in "0 1" "0 -1" "1 0" "-1 0"; do
-        set -- $d
-        local nr=$((r + $1)) nc=$((c + $2))
-        [ $nr -ge 2 ] && [ $nr -le 10 ] && [ $nc -ge 2 ] && [ $nc -le 10 ] || continue
-        [ "$(at $nr $nc)" = . ] && { echo "$r $c $1 $2"; return 0; }
-      done
-    done
-  done
-  return 1
-}
-
 is_color() { # is_color <x> <y> <r g b>: on the latest shot
   [ "$(pixel "shot$shot" "$1" "$2")" = "$3" ]
 }

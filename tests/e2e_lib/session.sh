@@ -11,15 +11,23 @@ fail() {
   exit 1
 }
 
-# start_session <game dir>: checks the folder, starts Xvfb and the game in
-# it, and waits for its window. Sets game_dir, work, window, left, top,
-# game_pid.
+# start_session <game dir> [prepare]: checks the folder, starts Xvfb and the
+# game, and waits for its window. With a prepare function the game runs in a
+# copy of the folder, which the function may change first (it is called with
+# the copy's path). Sets game_dir, work, window, left, top, game_pid.
 start_session() {
   game_dir=${1:-}
   [ -n "$game_dir" ] || fail "usage: bash $name.sh <game dir>"
   game_dir=$(cd "$game_dir" 2>/dev/null && pwd) || fail "no game folder '$1'"
   [ -x "$game_dir/kelmo" ] || fail "no kelmo program in $game_dir"
-  start_command "$game_dir" "$game_dir" ./kelmo
+  start_display
+  if [ -n "${2:-}" ]; then
+    cp -a "$game_dir" "$work/game"
+    game_dir="$work/game"
+    "$2" "$game_dir" || fail "could not prepare the game folder"
+  fi
+  game_folder=$game_dir game_command=./kelmo
+  start_game
 }
 
 # start_command <game dir> <folder> <command>: as start_session, but runs the
@@ -27,7 +35,14 @@ start_session() {
 # where its pictures are expected to be.
 start_command() {
   game_dir=$1
-  local folder=$2 command=$3
+  start_display
+  game_folder=$2 game_command=$3
+  start_game
+}
+
+# start_display: checks the pictures and the tools, makes the work folder and
+# starts Xvfb. Sets work and DISPLAY.
+start_display() {
   for k in $(seq -w 0 15); do
     [ -f "$game_dir/kelmo$k.bmp" ] || fail "picture kelmo$k.bmp missing in $game_dir"
   done
@@ -49,8 +64,13 @@ start_command() {
   done
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n1 "$work/display")"
+}
 
-  (cd "$folder" && exec "$command") >"$work/kelmo.log" 2>&1 &
+# start_game: starts the game (again) from $game_folder with $game_command,
+# its output in $work/kelmo.log, and waits for its window. Sets window, left,
+# top, game_pid.
+start_game() {
+  (cd "$game_folder" && exec "$game_command") >"$work/kelmo.log" 2>&1 &
   game_pid=$!
 
   window=""
@@ -68,6 +88,47 @@ start_command() {
   # shellcheck disable=SC2153 # X and Y come from xdotool
   left=$X top=$Y
 }
+
+# wait_for_end <seconds>: waits for the game to end by itself; sets status
+# to its exit status.
+wait_for_end() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "kelmo still runs after $1 s"
+    sleep 0.2
+  done
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+}
+
+# The error box: a visible window named Kelmo that is not the game's.
+find_box() {
+  xdotool search --onlyvisible --name '^Kelmo$' 2>/dev/null | grep -vx "$window" | head -n1
+}
+
+# wait_for_box: waits until the error box is shown; sets box.
+wait_for_box() {
+  local deadline=$((SECONDS + 15))
+  box=""
+  until box=$(find_box) && [ -n "$box" ]; do
+    [ $SECONDS -lt $deadline ] || fail "no error box within 15 s: $(tail -n3 "$work/kelmo.log")"
+    sleep 0.2
+  done
+}
+
+# answer_box: presses Return in the error box and waits until it is gone.
+answer_box() {
+  xdotool key --window "$box" Return
+  local deadline=$((SECONDS + 15))
+  while [ -n "$(find_box)" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the error box is still open 15 s after Return"
+    sleep 0.2
+  done
+}
+
+# errors_naming <file>: how many error lines the game wrote about a file.
+errors_naming() { grep -c "^kelmo: .*/$1: " "$work/kelmo.log"; }
 
 end_session() {
   if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
@@ -187,3 +248,36 @@ read_field() {
 
 # pixel <capture name> <x> <y>: "r g b" of one client pixel.
 pixel() { sed -n "$(($3 * ClientWidth + $2 + 1))p" "$work/$1.txt" | awk '{ print $1, $2, $3 }'; }
+
+# Reading and playing the board, shot by shot (needs $work/tile.txt).
+shot=0
+# snap: captures the screen as shotN and loads the field into field[0..8].
+snap() {
+  shot=$((shot + 1))
+  capture "shot$shot" || fail "cannot take a screenshot"
+  mapfile -t field < <(read_field "shot$shot")
+}
+at() { echo "${field[$(($1 - 2))]:$(($2 - 2)):1}"; } # at <row> <col>, board indices
+balls() { printf '%s' "${field[@]}" | tr -cd o | wc -c; }
+
+click_cell() { # click_cell <row> <col>
+  xdotool mousemove --window "$window" $(($(cell_x "$2") + 28)) $(($(cell_y "$1") + 28)) click 1
+}
+press() { xdotool key --delay 60 "$@"; }
+
+# find_move: a ball with an empty side neighbour, as "row col drow dcol".
+find_move() {
+  local r c
+  for r in $(seq 2 10); do
+    for c in $(seq 2 10); do
+      [ "$(at "$r" "$c")" = o ] || continue
+      for d in "0 1" "0 -1" "1 0" "-1 0"; do
+        set -- $d
+        local nr=$((r + $1)) nc=$((c + $2))
+        [ $nr -ge 2 ] && [ $nr -le 10 ] && [ $nc -ge 2 ] && [ $nc -le 10 ] || continue
+        [ "$(at $nr $nc)" = . ] && { echo "$r $c $1 $2"; return 0; }
+      done
+    done
+  done
+  return 1
+}

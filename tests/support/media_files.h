@@ -14,6 +14,18 @@ void WriteBmp(const std::string &fileName, int width, int height,
 // Writes a 16-bit mono PCM WAV file of a tone lasting `seconds`.
 void WriteWav(const std::string &fileName, double seconds = 0.1);
 
+// A PCM WAV file of `frames` frames of a made-up signal, in any format its
+// header can state, sensible or not.
+std::string WavBytes(std::uint32_t rate, int bits, int channels, std::uint32_t frames);
+
+// A run-length coded 8-bit BMP of the given size whose codes end the picture
+// at once: about a kilobyte, however large the picture it stands for.
+std::string RleBmpBytes(int width, int height);
+
+// Something other than a regular file under `fileName`.
+enum class SpecialFile { NamedPipe, Device, Socket, Folder };
+void MakeSpecialFile(const std::string &fileName, SpecialFile kind);
+
 // Writes bytes as they stand.
 void WriteBytes(const std::string &fileName, const std::string &bytes);
 std::string ReadBytes(const std::string &fileName);

@@ -6,6 +6,7 @@
 #include "platform/form_events.h"
 #include "platform/platform_error.h"
 #include "platform/sdl/key_mapping.h"
+#include "platform/sdl/sdl_media_player.h"
 
 #include <SDL.h>
 
@@ -32,6 +33,15 @@ MouseButton ButtonOf(Uint8 button) {
   default:
     return MouseButton::Other;
   }
+}
+
+// Notes an exposure of the window as SDL queues it, without taking it off the
+// queue: a modal box's wait repaints from this.
+int NoteExposure(void *exposed, SDL_Event *event) {
+  if (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                         event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+    *static_cast<bool *>(exposed) = true;
+  return 0;
 }
 
 // Events the game has no use for. Dropping them at the source keeps the
@@ -77,9 +87,11 @@ Application::Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvent
     SDL_EventState(type, SDL_IGNORE);
   SDL_StopTextInput();
   Screen.SetHeartbeat(this);
+  SDL_AddEventWatch(NoteExposure, &ExposedWhileModal);
 }
 
 Application::~Application() {
+  SDL_DelEventWatch(NoteExposure, &ExposedWhileModal);
   Screen.SetHeartbeat(nullptr);
   SDL_DestroyWindow(MainWindow);
 }
@@ -140,13 +152,13 @@ void Application::Dispatch(const SDL_Event &event) {
     Handle([this, button, x, y] { Form.FormMouseDown(button, x, y); });
     break;
   }
-  case SDL_QUIT: // a request from outside, such as SIGTERM
-    Handle([this] { Form.FormClose(); });
+  case SDL_QUIT: // a request from outside: SIGTERM, SIGINT, a hang-up
+    CloseRequested();
     break;
   case SDL_WINDOWEVENT:
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      Handle([this] { Form.FormClose(); });
+      CloseRequested();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -167,10 +179,35 @@ void Application::Handle(const std::function<void()> &handler) {
   LastRefresh = SDL_GetTicks64();
 }
 
+// The desktop or the system asks the program to end (the close button, a
+// logout, a signal). The form says farewell and ends the process. Should the
+// farewell cue fail to open, a program that stayed would ignore the request
+// and could only be killed: the failure is reported once, and the farewell
+// goes on without its sound, waits as usual and ends the program. Esc and
+// the exit picture are the game's own ways out and still stop at the error.
+void Application::CloseRequested() {
+  if (Player)
+    Player->SetOpenFailureHandler([this](const PlatformError &error) { Reporter.Report(error); });
+  Handle([this] { Form.FormClose(); });
+  if (Player)
+    Player->SetOpenFailureHandler(nullptr);
+}
+
 void Application::Repaint() {
   RepaintDue = false;
   Screen.Fill(clBlack);
   Handle([this] { Form.FormPaint(); });
+}
+
+void Application::KeepAliveWhileModal() {
+  // Pumping answers the desktop's pings and queues the game's input for
+  // later; the canvas still holds the last picture, so an exposure is
+  // mended by showing it again.
+  ExposedWhileModal = false;
+  SDL_PumpEvents();
+  Presenter.Present(ExposedWhileModal);
+  LastRefresh = SDL_GetTicks64();
+  SDL_Delay(10);
 }
 
 void Application::Beat() {

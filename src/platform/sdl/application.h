@@ -3,6 +3,8 @@
 #include "platform/heartbeat.h"
 #include "platform/main_window.h"
 #include "platform/sdl/canvas_presenter.h"
+#include "platform/sdl/hang_up_forwarding.h"
+#include "platform/sdl/modal_owner.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@ class Bitmap;
 class Canvas;
 class ErrorReporter;
 class FormEvents;
+class SdlMediaPlayer;
 
 // The main window and its event loop. Start creates the form, shows the
 // window, activates the form once and paints it; Run then hands the form one
@@ -27,7 +30,10 @@ class FormEvents;
 // shows what was drawn and pumps the desktop's events into SDL's queue
 // without handling them, so the window never looks hung and no event is
 // lost or reordered.
-class Application : public Heartbeat {
+//
+// While a modal box over the window waits for the player, the window goes on
+// showing its picture and answering the desktop, and the game's input waits.
+class Application : public Heartbeat, public ModalOwner {
 public:
   // Creates the window, hidden until Start.
   Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvents &form,
@@ -36,8 +42,10 @@ public:
   Application(const Application &) = delete;
   Application &operator=(const Application &) = delete;
 
-  SDL_Window *Window() const { return MainWindow; }
+  SDL_Window *Window() const override { return MainWindow; }
   void SetIcon(const Bitmap &icon);
+  // The player whose farewell cue a close request must not depend on.
+  void SetPlayer(SdlMediaPlayer *player) { Player = player; }
 
   void Start();
   void Run();
@@ -46,6 +54,7 @@ public:
   void DispatchPending();
 
   void Beat() override;
+  void KeepAliveWhileModal() override;
 
   static constexpr std::uint64_t RefreshMs = 16;
 
@@ -53,13 +62,17 @@ private:
   void Dispatch(const SDL_Event &event);
   void Handle(const std::function<void()> &handler);
   void Repaint();
+  void CloseRequested();
 
   Canvas &Screen;
   FormEvents &Form;
   ErrorReporter &Reporter;
+  SdlMediaPlayer *Player = nullptr;
   SDL_Window *MainWindow;
   CanvasPresenter Presenter;
+  HangUpForwarding HangUp; // a hang-up is a close request too
   bool RepaintDue = false;
+  bool ExposedWhileModal = false;
   std::uint64_t LastRefresh = 0;
 };
 

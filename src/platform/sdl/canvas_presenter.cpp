@@ -2,13 +2,30 @@
 
 #include "platform/canvas.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/x11_image_painter.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 namespace kelmo::platform {
 
+namespace {
+std::unique_ptr<X11ImagePainter> PainterFor(SDL_Window *window, const Canvas &canvas) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    return X11ImagePainter::ForWindow(info.info.x11.display, info.info.x11.window, canvas.Width(),
+                                      canvas.Height());
+#endif
+  (void)window;
+  (void)canvas;
+  return nullptr;
+}
+} // namespace
+
 CanvasPresenter::CanvasPresenter(SDL_Window *window, Canvas &canvas)
-    : Window(window), Source(canvas) {
+    : Window(window), Source(canvas), Painter(PainterFor(window, canvas)) {
   // The canvas never changes size, so its pixels stay where they are.
   auto *pixels = const_cast<std::uint32_t *>(canvas.Pixels().data());
   SourceSurface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, canvas.Width(), canvas.Height(), 32,
@@ -24,6 +41,15 @@ CanvasPresenter::~CanvasPresenter() {
 
 void CanvasPresenter::Present(bool always) {
   bool drawn = Source.TakeChanges();
+  if (!Painter) {
+    PresentThroughSurface(drawn, always);
+    return;
+  }
+  if (drawn || always)
+    Painter->Paint(Source.Pixels().data());
+}
+
+void CanvasPresenter::PresentThroughSurface(bool drawn, bool always) {
   SDL_Surface *target = SDL_GetWindowSurface(Window);
   if (!target) {
     LastTarget = nullptr; // try again in full next time

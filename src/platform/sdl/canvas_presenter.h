@@ -1,15 +1,21 @@
 #pragma once
 
+#include <memory>
+
 struct SDL_Surface;
 struct SDL_Window;
 
 namespace kelmo::platform {
 
 class Canvas;
+class X11ImagePainter;
 
 // Shows the canvas in a window, pixel for pixel at the top-left of the client
-// area and never scaled; a larger window is black beyond it. Copies through
-// the window's own surface, which never waits for the display's refresh.
+// area and never scaled; a larger window is black beyond it. Never waits for
+// the display's refresh. On X11 the canvas goes straight into the window and
+// the server paints the rest black, so that a huge window costs nothing more;
+// elsewhere it goes through SDL's window surface, which is as large as the
+// window.
 class CanvasPresenter {
 public:
   CanvasPresenter(SDL_Window *window, Canvas &canvas);
@@ -23,8 +29,11 @@ public:
   void Present(bool always = false);
 
 private:
+  void PresentThroughSurface(bool drawn, bool always);
+
   SDL_Window *Window;
   Canvas &Source;
+  std::unique_ptr<X11ImagePainter> Painter;
   SDL_Surface *SourceSurface = nullptr; // wraps the canvas pixels, no copy
   SDL_Surface *LastTarget = nullptr;
   int LastWidth = 0;

@@ -30,7 +30,8 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
 
     Application application(windowSpec, canvas, *form, reporter);
     application.SetIcon(icon);
-    reporter.SetParent(application.Window());
+    application.SetPlayer(&player);
+    reporter.SetOwner(&application, &text);
     clock.SetHeartbeat(&application);
     application.Start();
     application.Run();

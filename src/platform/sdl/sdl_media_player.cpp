@@ -1,21 +1,13 @@
 #include "platform/sdl/sdl_media_player.h"
 
-#include "platform/file_access.h"
 #include "platform/platform_error.h"
+#include "platform/sdl/cue_conversion.h"
 #include "platform/sdl/quiet_alsa.h"
+#include "platform/wav_file.h"
 
 #include <SDL.h>
 
-#include <cstring>
-#include <memory>
-
 namespace kelmo::platform {
-
-namespace {
-struct WavFree {
-  void operator()(Uint8 *buffer) const { SDL_FreeWAV(buffer); }
-};
-} // namespace
 
 SdlMediaPlayer::~SdlMediaPlayer() {
   if (Device)
@@ -46,7 +38,9 @@ void SdlMediaPlayer::OpenDevice() {
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 2;
   wanted.samples = 1024;
-  Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &DeviceSpec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  // No changes allowed: SDL converts to whatever the hardware wants on its
+  // own, a little at a time, and a cue's converted size stays predictable.
+  Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &DeviceSpec, 0);
 }
 
 void SdlMediaPlayer::Stop() {
@@ -58,39 +52,25 @@ void SdlMediaPlayer::Stop() {
 
 void SdlMediaPlayer::Open() {
   Stop();
-  Cue.clear();
+  Cue = std::vector<std::uint8_t>(); // frees it, before the next cue is read
   CueOpen = false;
   OpenDevice();
-
-  RequireReadableFile(FileName);
-  SDL_AudioSpec format{};
-  Uint8 *buffer = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(FileName.c_str(), &format, &buffer, &length))
-    throw PlatformError(FileName, SDL_GetError());
-  std::unique_ptr<Uint8, WavFree> wav(buffer);
-  if (!Device) {
-    CueOpen = true; // checked, and played into silence
+  if (!OpenFailureHandler) {
+    Load();
     return;
   }
-
-  SDL_AudioCVT convert;
-  int needed = SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq,
-                                 DeviceSpec.format, DeviceSpec.channels, DeviceSpec.freq);
-  if (needed < 0)
-    throw PlatformError(FileName, SDL_GetError());
-  std::vector<std::uint8_t> samples(static_cast<std::size_t>(length) *
-                                    (needed ? convert.len_mult : 1));
-  std::memcpy(samples.data(), wav.get(), length);
-  if (needed) {
-    convert.buf = samples.data();
-    convert.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&convert) != 0)
-      throw PlatformError(FileName, SDL_GetError());
-    samples.resize(static_cast<std::size_t>(convert.len_cvt));
+  try {
+    Load();
+  } catch (const PlatformError &error) {
+    OpenFailureHandler(error);
   }
-  Cue = std::move(samples);
-  CueOpen = true;
+}
+
+void SdlMediaPlayer::Load() {
+  WavFile wav = ReadWavFile(FileName);
+  if (Device)
+    Cue = ConvertCue(FileName, wav, DeviceSpec);
+  CueOpen = true; // without a device: checked, and played into silence
 }
 
 void SdlMediaPlayer::Play() {
@@ -105,7 +85,7 @@ void SdlMediaPlayer::Play() {
 
 void SdlMediaPlayer::Close() {
   Stop();
-  Cue.clear();
+  Cue = std::vector<std::uint8_t>();
   CueOpen = false;
 }
 

@@ -5,13 +5,19 @@
 #include <SDL_audio.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kelmo::platform {
 
+class PlatformError;
+
 // Plays WAV cues through SDL's audio queue. The device is opened on the
-// first Open and kept; without any sound device the cues play into silence,
-// but files are still loaded and checked, so a missing cue is still an error.
+// first Open and kept, always in one format (44.1 kHz, 16-bit stereo; SDL
+// adapts it to the hardware), so that a cue's size in that format is known
+// before it is converted. Without any sound device the cues play into
+// silence, but files are still read and checked, so a missing cue is still
+// an error. The file is read by the game's own reader; SDL never opens it.
 class SdlMediaPlayer : public MediaPlayer {
 public:
   SdlMediaPlayer() = default;
@@ -23,6 +29,14 @@ public:
   void Play() override;
   void Close() override;
 
+  // While a handler is set, an Open that fails hands its error to it and
+  // leaves no cue open instead of throwing. The window sets one while it
+  // answers a close request, so that a farewell cue that cannot be opened
+  // is reported but does not keep the program alive.
+  void SetOpenFailureHandler(std::function<void(const PlatformError &)> handler) {
+    OpenFailureHandler = std::move(handler);
+  }
+
   // Whether cues reach a sound device (false: they play into silence).
   bool Audible();
   // Bytes of the open cue in the device's format, and bytes still waiting to
@@ -33,6 +47,7 @@ public:
 private:
   void OpenDevice();
   void Stop();
+  void Load();
 
   bool DeviceTried = false;
   bool AudioStarted = false;
@@ -40,6 +55,7 @@ private:
   SDL_AudioSpec DeviceSpec{};
   std::vector<std::uint8_t> Cue; // the open cue, in the device's format
   bool CueOpen = false;
+  std::function<void(const PlatformError &)> OpenFailureHandler;
 };
 
 } // namespace kelmo::platform

@@ -1,6 +1,9 @@
 #include "platform/sdl/stderr_message_box_reporter.h"
 
 #include "platform/platform_error.h"
+#include "platform/sdl/message_box_picture.h"
+#include "platform/sdl/modal_owner.h"
+#include "platform/sdl/x11_message_box.h"
 
 #include <SDL.h>
 
@@ -10,6 +13,8 @@
 namespace kelmo::platform {
 
 namespace {
+constexpr const char *Title = "Kelmo";
+
 // A message box needs a display: none without video, and the headless
 // drivers have nowhere to show one.
 bool DisplayPresent() {
@@ -26,8 +31,24 @@ bool DisplayPresent() {
 void StderrMessageBoxReporter::Report(const PlatformError &error) {
   std::fprintf(stderr, "kelmo: %s\n", error.what());
   std::fflush(stderr);
-  if (DisplayPresent())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelmo", error.what(), Parent);
+  if (!DisplayPresent() || ShowOwnBox(error.what()))
+    return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, error.what(),
+                           Owner ? Owner->Window() : nullptr);
+}
+
+// SDL's own box blocks the program until it is answered, the game's window
+// frozen meanwhile; this one lets the window live on while it waits.
+bool StderrMessageBoxReporter::ShowOwnBox(const char *message) {
+  if (!Owner || !Text)
+    return false;
+  MessageBoxPicture picture = DrawMessageBox(*Text, message);
+  X11MessageBox box;
+  if (!box.Show(Owner->Window(), Title, picture))
+    return false;
+  while (box.Open())
+    Owner->KeepAliveWhileModal();
+  return !box.Failed();
 }
 
 } // namespace kelmo::platform
