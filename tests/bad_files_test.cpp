@@ -5,9 +5,9 @@
 #include "app/form.h"
 #include "platform/canvas.h"
 #include "platform/error_report.h"
-#include "platform/sdl/sdl_media_player.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
+#include "support/real_media_player.h"
 #include "support/temp_dir.h"
 #include "support/test_form.h"
 
@@ -96,12 +96,12 @@ struct RealFilesForm {
   CurrentDirectory InFolder;
   BoxTextRasterizer Text;
   platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
-  platform::SdlMediaPlayer Player;
+  std::unique_ptr<platform::MediaPlayer> Player = MakeRealMediaPlayer();
   ScriptedClock Clock;
   ScriptedRandom Random;
   ThrowingHost Host;
   RecordingReporter Reporter;
-  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host}};
+  TForm1 Form{FormServices{Canvas, *Player, Clock, Random, Host}};
 };
 
 void ExpectOneErrorNaming(const RecordingReporter &reporter, const std::string &file) {
