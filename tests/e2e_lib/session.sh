@@ -5,6 +5,10 @@
 
 readonly ClientWidth=737 ClientHeight=586
 readonly WindowTimeout=30 BoardTimeout=60 # seconds
+# The program in the game folder and what starts it: the Linux build alone,
+# or kelmo.exe with KELMO_E2E_PROGRAM=kelmo.exe KELMO_E2E_LAUNCHER=wine.
+program=${KELMO_E2E_PROGRAM:-kelmo}
+launcher=${KELMO_E2E_LAUNCHER:-}
 
 fail() {
   echo "e2e $name: FAIL: $*" >&2
@@ -17,7 +21,7 @@ start_session() {
   game_dir=${1:-}
   [ -n "$game_dir" ] || fail "usage: bash $name.sh <game dir>"
   game_dir=$(cd "$game_dir" 2>/dev/null && pwd) || fail "no game folder '$1'"
-  [ -x "$game_dir/kelmo" ] || fail "no kelmo program in $game_dir"
+  [ -x "$game_dir/$program" ] || fail "no $program program in $game_dir"
   for k in $(seq -w 0 15); do
     [ -f "$game_dir/kelmo$k.bmp" ] || fail "picture kelmo$k.bmp missing in $game_dir"
   done
@@ -40,7 +44,8 @@ start_session() {
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n1 "$work/display")"
 
-  (cd "$game_dir" && exec ./kelmo) >"$work/kelmo.log" 2>&1 &
+  # shellcheck disable=SC2086 # the launcher is a command, or nothing
+  (cd "$game_dir" && exec $launcher ./"$program") >"$work/kelmo.log" 2>&1 &
   game_pid=$!
 
   window=""
