@@ -29,24 +29,8 @@ start_session() {
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
 
-  work=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-e2e-XXXXXX")
-  xvfb_pid="" game_pid="" passed=0
-  trap end_session EXIT
-
-  # Xvfb picks a free display itself and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb gave no display number"
-  export DISPLAY=":$(head -n1 "$work/display")"
-
-  # shellcheck disable=SC2086 # the launcher is a command, or nothing
-  (cd "$game_dir" && exec $launcher ./"$program") >"$work/kelmo.log" 2>&1 &
-  game_pid=$!
+  start_display
+  start_game "$game_dir"
 
   window=""
   for _ in $(seq 1 $((WindowTimeout * 5))); do
@@ -62,6 +46,33 @@ start_session() {
     fail "client area is ${WIDTH}x${HEIGHT}, not ${ClientWidth}x${ClientHeight}"
   # shellcheck disable=SC2153 # X and Y come from xdotool
   left=$X top=$Y
+}
+
+# start_display: a scratch folder and a virtual X server of its own, both
+# gone at exit. Sets work, DISPLAY.
+start_display() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-e2e-XXXXXX")
+  xvfb_pid="" game_pid="" passed=0
+  trap end_session EXIT
+
+  # Xvfb picks a free display itself and writes its number once it is ready.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# start_game <folder>: the program, started in that folder, its output in
+# $work/kelmo.log. Sets game_pid.
+start_game() {
+  # shellcheck disable=SC2086 # the launcher is a command, or nothing
+  (cd "$1" && exec $launcher ./"$program") >"$work/kelmo.log" 2>&1 &
+  game_pid=$!
 }
 
 end_session() {

@@ -176,10 +176,12 @@ const std::vector<DispatchCase> &DispatchCases() {
   return cases;
 }
 
+// One window for every case: under Wine without a window manager, each
+// window takes seconds to go away.
 TEST(GameWindow, DispatchesWindowMessagesToTheForm) {
+  StartedWindow started;
   for (const DispatchCase &test : DispatchCases()) {
     SCOPED_TRACE(test.Name);
-    StartedWindow started;
     started.Settle();
     for (const Arrival &arrival : test.Arrivals)
       arrival(started.Window.Handle());
