@@ -339,5 +339,49 @@ TEST(Icon, IsAWellFormed64By64RgbaPng) {
   EXPECT_NE(std::find(chunks.begin(), chunks.end(), "IDAT"), chunks.end());
 }
 
+// The Windows program's icon: each size a 32-bit picture with alpha of a red
+// ball on a transparent ground, and the mask older Windows draws with.
+TEST(Icon, WindowsIconHoldsTheBallAtEachSize) {
+  std::vector<std::uint8_t> ico = ReadBytes(GameDir / "kelmo.ico");
+  ASSERT_GE(ico.size(), 6u);
+  auto little16 = [&](std::size_t at) { return ico[at] | ico[at + 1] << 8; };
+  EXPECT_EQ(little16(0), 0);
+  EXPECT_EQ(little16(2), 1) << "an icon, not a cursor";
+  const int count = little16(4);
+  ASSERT_GE(ico.size(), 6u + 16u * count);
+  std::vector<int> sides;
+  for (int entry = 0; entry < count; ++entry) {
+    const std::size_t at = 6 + 16 * static_cast<std::size_t>(entry);
+    const int side = ico[at];
+    SCOPED_TRACE(side);
+    sides.push_back(side);
+    EXPECT_EQ(ico[at + 1], side) << "square";
+    EXPECT_EQ(little16(at + 6), 32) << "bits per pixel";
+    const std::size_t bytes = LittleEndian32(ico, at + 8), offset = LittleEndian32(ico, at + 12);
+    const std::size_t maskRow = (static_cast<std::size_t>(side) + 31) / 32 * 4;
+    ASSERT_EQ(bytes, 40 + 4u * side * side + maskRow * side);
+    ASSERT_LE(offset + bytes, ico.size());
+    EXPECT_EQ(LittleEndian32(ico, offset), 40u);
+    EXPECT_EQ(LittleEndian32(ico, offset + 4), static_cast<std::uint32_t>(side));
+    EXPECT_EQ(LittleEndian32(ico, offset + 8), 2u * side) << "colours and mask";
+    // Rows bottom first, blue-green-red-alpha; then the mask, a set bit transparent.
+    auto pixel = [&](int x, int y) {
+      return LittleEndian32(ico, offset + 40 + 4 * ((side - 1 - y) * side + x));
+    };
+    auto masked = [&](int x, int y) {
+      std::size_t row = offset + 40 + 4u * side * side + maskRow * (side - 1 - y);
+      return (ico[row + x / 8] >> (7 - x % 8) & 1) == 1;
+    };
+    const std::uint32_t middle = pixel(side / 2, side / 2);
+    EXPECT_EQ(middle >> 24, 0xFFu) << "the ball is opaque";
+    EXPECT_GT(Red(middle), 2 * Green(middle)) << "and red";
+    EXPECT_FALSE(masked(side / 2, side / 2));
+    EXPECT_EQ(pixel(0, 0) >> 24, 0u) << "the corner is transparent";
+    EXPECT_TRUE(masked(0, 0));
+  }
+  for (int side : {16, 32, 48})
+    EXPECT_NE(std::find(sides.begin(), sides.end(), side), sides.end()) << side;
+}
+
 } // namespace
 } // namespace kelmo::testing

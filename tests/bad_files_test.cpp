@@ -6,9 +6,9 @@
 #include "app/form.h"
 #include "platform/canvas.h"
 #include "platform/error_report.h"
-#include "platform/sdl/sdl_media_player.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
+#include "support/real_media_player.h"
 #include "support/temp_dir.h"
 #include "support/test_form.h"
 
@@ -60,6 +60,17 @@ std::string PictureName(int k) {
 
 const char *const Cues[] = {"online.wav", "arrow.wav",    "hammer.wav",
                             "click.wav",  "reminder.wav", "voltage.wav"};
+
+// Named pipes and devices in the game's folder exist only on POSIX systems.
+#ifdef _WIN32
+#define KELMO_SPECIAL_FILE_DAMAGES
+#else
+#define KELMO_SPECIAL_FILE_DAMAGES Damage::NamedPipe, Damage::Device,
+#endif
+const Damage PictureDamages[] = {Damage::Missing, Damage::Truncated, Damage::NotMedia,
+                                 KELMO_SPECIAL_FILE_DAMAGES Damage::Oversized};
+const Damage CueDamages[] = {Damage::Missing, Damage::Truncated, Damage::NotMedia,
+                             KELMO_SPECIAL_FILE_DAMAGES Damage::Oversized, Damage::OneHertz};
 
 // The game's own generated files in a folder of their own, one of them damaged.
 struct GameFolder {
@@ -129,12 +140,12 @@ struct RealFilesForm {
   CurrentDirectory InFolder;
   BoxTextRasterizer Text;
   platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
-  platform::SdlMediaPlayer Player;
+  std::unique_ptr<platform::MediaPlayer> Player = MakeRealMediaPlayer();
   ScriptedClock Clock;
   ScriptedRandom Random;
   ThrowingHost Host;
   RecordingReporter Reporter;
-  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host}};
+  TForm1 Form{FormServices{Canvas, *Player, Clock, Random, Host}};
 };
 
 void ExpectOneErrorNaming(const RecordingReporter &reporter, const std::string &file) {
@@ -171,9 +182,7 @@ TEST_P(BadPicture, LeavesItAndTheLaterPicturesEmptyAndPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, BadPicture,
                          ::testing::Combine(::testing::Range(0, TForm1::PictureCount),
-                                            ::testing::Values(Damage::Missing, Damage::Truncated,
-                                                              Damage::NotMedia, Damage::NamedPipe,
-                                                              Damage::Device, Damage::Oversized)),
+                                            ::testing::ValuesIn(PictureDamages)),
                          [](const auto &info) {
                            return "kelmo" + std::to_string(std::get<0>(info.param)) + "_" +
                                   DamageName(std::get<1>(info.param));
@@ -264,16 +273,15 @@ TEST_P(BadCue, IsReportedByNameAndCutsShortOnlyItsEvent) {
   ExpectPlayGoesOn(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCue, BadCue,
-    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(CueCases))),
-                       ::testing::Values(Damage::Missing, Damage::Truncated, Damage::NotMedia,
-                                         Damage::NamedPipe, Damage::Device, Damage::Oversized,
-                                         Damage::OneHertz)),
-    [](const auto &info) {
-      std::string cue = CueCases[std::get<0>(info.param)].Cue;
-      return cue.substr(0, cue.find('.')) + "_" + DamageName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(EveryCue, BadCue,
+                         ::testing::Combine(::testing::Range(0,
+                                                             static_cast<int>(std::size(CueCases))),
+                                            ::testing::ValuesIn(CueDamages)),
+                         [](const auto &info) {
+                           std::string cue = CueCases[std::get<0>(info.param)].Cue;
+                           return cue.substr(0, cue.find('.')) + "_" +
+                                  DamageName(std::get<1>(info.param));
+                         });
 
 } // namespace
 } // namespace kelmo::testing

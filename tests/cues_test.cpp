@@ -1,3 +1,4 @@
+#include "platform/path_join.h"
 #include "support/test_form.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +29,15 @@ TEST(Cues, OpenAlwaysAndPlayOnlyWithSoundOn) {
   }
 }
 
+// The folder, the system's separator ("/", or "\" on Windows) and the name.
 TEST(Cues, NameTheFileInTheGameFolder) {
+  const std::string separator(1, platform::PathSeparator);
   TestForm t;
   t.Form.AppDir = "/home/player/kelmo";
   t.Form.PlayCue("hammer.wav");
-  EXPECT_EQ(t.Player.FileName, "/home/player/kelmo/hammer.wav");
+  EXPECT_EQ(t.Player.FileName, "/home/player/kelmo" + separator + "hammer.wav");
   t.Form.OpenCue("click.wav");
-  EXPECT_EQ(t.Player.FileName, "/home/player/kelmo/click.wav");
+  EXPECT_EQ(t.Player.FileName, "/home/player/kelmo" + separator + "click.wav");
 }
 
 TEST(Cues, MissingFileFailsTheOpenAndPlaysNothing) {

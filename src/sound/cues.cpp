@@ -1,13 +1,14 @@
 #include "app/form.h"
 
 #include "platform/media_player.h"
+#include "platform/path_join.h"
 
 namespace kelmo {
 
 // Cues are opened whether or not sound is on, so a missing cue file is
 // noticed every time its event comes.
 void TForm1::OpenCue(const std::string &fileName) {
-  MediaPlayer1.FileName = AppDir + "/" + fileName;
+  MediaPlayer1.FileName = platform::JoinPath(AppDir, fileName);
   MediaPlayer1.Open();
 }
 

@@ -5,6 +5,10 @@
 
 readonly ClientWidth=737 ClientHeight=586
 readonly WindowTimeout=30 BoardTimeout=60 # seconds
+# The program in the game folder and what starts it: the Linux build alone,
+# or kelmo.exe with KELMO_E2E_PROGRAM=kelmo.exe KELMO_E2E_LAUNCHER=wine.
+program=${KELMO_E2E_PROGRAM:-kelmo}
+launcher=${KELMO_E2E_LAUNCHER:-}
 
 fail() {
   echo "e2e $name: FAIL: $*" >&2
@@ -19,14 +23,14 @@ start_session() {
   game_dir=${1:-}
   [ -n "$game_dir" ] || fail "usage: bash $name.sh <game dir>"
   game_dir=$(cd "$game_dir" 2>/dev/null && pwd) || fail "no game folder '$1'"
-  [ -x "$game_dir/kelmo" ] || fail "no kelmo program in $game_dir"
+  [ -x "$game_dir/$program" ] || fail "no $program program in $game_dir"
   start_display
   if [ -n "${2:-}" ]; then
     cp -a "$game_dir" "$work/game"
     game_dir="$work/game"
     "$2" "$game_dir" || fail "could not prepare the game folder"
   fi
-  game_folder=$game_dir game_command=./kelmo
+  game_folder=$game_dir game_command=""
   start_game
 }
 
@@ -40,8 +44,8 @@ start_command() {
   start_game
 }
 
-# start_display: checks the pictures and the tools, makes the work folder and
-# starts Xvfb. Sets work and DISPLAY.
+# start_display: checks the pictures and the tools, makes a scratch folder and
+# starts a virtual X server of its own, both gone at exit. Sets work, DISPLAY.
 start_display() {
   for k in $(seq -w 0 15); do
     [ -f "$game_dir/kelmo$k.bmp" ] || fail "picture kelmo$k.bmp missing in $game_dir"
@@ -66,12 +70,23 @@ start_display() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# start_game: starts the game (again) from $game_folder with $game_command,
-# its output in $work/kelmo.log, and waits for its window. Sets window, left,
-# top, game_pid.
-start_game() {
-  (cd "$game_folder" && exec "$game_command") >"$work/kelmo.log" 2>&1 &
+# launch_game <folder> [command]: starts the command (by default the program,
+# through its launcher) in that folder, its output in $work/kelmo.log, without
+# waiting. Sets game_pid.
+launch_game() {
+  if [ -n "${2:-}" ]; then
+    (cd "$1" && exec "$2") >"$work/kelmo.log" 2>&1 &
+  else
+    # shellcheck disable=SC2086 # the launcher is a command, or nothing
+    (cd "$1" && exec $launcher ./"$program") >"$work/kelmo.log" 2>&1 &
+  fi
   game_pid=$!
+}
+
+# start_game: starts the game (again) from $game_folder (with $game_command if
+# set) and waits for its window. Sets window, left, top, game_pid.
+start_game() {
+  launch_game "$game_folder" "$game_command"
 
   window=""
   for _ in $(seq 1 $((WindowTimeout * 5))); do

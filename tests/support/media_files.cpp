@@ -1,10 +1,11 @@
 #include "support/media_files.h"
 
-#include <SDL.h>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -15,26 +16,6 @@
 
 namespace kelmo::testing {
 
-void WriteBmp(const std::string &fileName, int width, int height,
-              const std::vector<std::uint32_t> &pixels) {
-  SDL_Surface *surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-  if (!surface)
-    throw std::runtime_error(SDL_GetError());
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t colour = pixels[static_cast<std::size_t>(y) * width + x];
-      auto *pixel = static_cast<std::uint8_t *>(surface->pixels) + y * surface->pitch + x * 3;
-      pixel[0] = colour >> 16 & 0xFF;
-      pixel[1] = colour >> 8 & 0xFF;
-      pixel[2] = colour & 0xFF;
-    }
-  int failed = SDL_SaveBMP(surface, fileName.c_str());
-  SDL_FreeSurface(surface);
-  if (failed)
-    throw std::runtime_error(SDL_GetError());
-}
-
 namespace {
 void Put16(std::string &bytes, unsigned value) {
   bytes += static_cast<char>(value & 0xFF);
@@ -44,7 +25,73 @@ void Put32(std::string &bytes, unsigned value) {
   Put16(bytes, value & 0xFFFF);
   Put16(bytes, value >> 16);
 }
+
+// The file header and a 40-byte information header; rows follow the palette.
+std::string BmpHeaders(int width, int height, int bits, unsigned paletteColours,
+                       unsigned imageBytes) {
+  const unsigned offset = 14 + 40 + 4 * paletteColours;
+  std::string bytes = "BM";
+  Put32(bytes, offset + imageBytes);
+  Put32(bytes, 0);
+  Put32(bytes, offset);
+  Put32(bytes, 40);
+  Put32(bytes, static_cast<unsigned>(width));
+  Put32(bytes, static_cast<unsigned>(height)); // positive: bottom row first
+  Put16(bytes, 1);
+  Put16(bytes, static_cast<unsigned>(bits));
+  Put32(bytes, 0); // no compression
+  Put32(bytes, imageBytes);
+  Put32(bytes, 3780); // 96 pixels per inch
+  Put32(bytes, 3780);
+  Put32(bytes, paletteColours);
+  Put32(bytes, 0);
+  return bytes;
+}
+
+unsigned RowBytes(int width, int bits) {
+  return (static_cast<unsigned>(width) * static_cast<unsigned>(bits) + 31) / 32 * 4;
+}
 } // namespace
+
+void WriteBmp(const std::string &fileName, int width, int height,
+              const std::vector<std::uint32_t> &pixels) {
+  const unsigned rowBytes = RowBytes(width, 24);
+  std::string bytes = BmpHeaders(width, height, 24, 0, rowBytes * static_cast<unsigned>(height));
+  for (int y = height - 1; y >= 0; --y) {
+    std::string row;
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t colour = pixels[static_cast<std::size_t>(y) * width + x];
+      row += static_cast<char>(colour & 0xFF);
+      row += static_cast<char>(colour >> 8 & 0xFF);
+      row += static_cast<char>(colour >> 16 & 0xFF);
+    }
+    row.resize(rowBytes, '\0');
+    bytes += row;
+  }
+  WriteBytes(fileName, bytes);
+}
+
+void WritePalettedBmp(const std::string &fileName, int width, int height,
+                      const std::vector<std::uint8_t> &indices,
+                      const std::vector<std::uint32_t> &palette) {
+  const unsigned rowBytes = RowBytes(width, 8);
+  std::string bytes = BmpHeaders(width, height, 8, static_cast<unsigned>(palette.size()),
+                                 rowBytes * static_cast<unsigned>(height));
+  for (std::uint32_t colour : palette) {
+    bytes += static_cast<char>(colour & 0xFF);
+    bytes += static_cast<char>(colour >> 8 & 0xFF);
+    bytes += static_cast<char>(colour >> 16 & 0xFF);
+    bytes += '\0';
+  }
+  for (int y = height - 1; y >= 0; --y) {
+    std::string row;
+    for (int x = 0; x < width; ++x)
+      row += static_cast<char>(indices[static_cast<std::size_t>(y) * width + x]);
+    row.resize(rowBytes, '\0');
+    bytes += row;
+  }
+  WriteBytes(fileName, bytes);
+}
 
 void WriteWav(const std::string &fileName, double seconds) {
   const unsigned rate = 22050, samples = static_cast<unsigned>(rate * seconds);
@@ -111,6 +158,11 @@ std::string RleBmpBytes(int width, int height) {
 }
 
 void MakeSpecialFile(const std::string &fileName, SpecialFile kind) {
+#ifdef _WIN32
+  // Windows keeps no pipes, devices or sockets among a folder's files.
+  if (kind != SpecialFile::Folder)
+    throw std::runtime_error("no such special file on Windows: " + fileName);
+#else
   switch (kind) {
   case SpecialFile::NamedPipe:
     if (mkfifo(fileName.c_str(), 0644) != 0)
@@ -135,9 +187,11 @@ void MakeSpecialFile(const std::string &fileName, SpecialFile kind) {
     break;
   }
   case SpecialFile::Folder:
-    std::filesystem::create_directory(fileName);
     break;
   }
+#endif
+  if (kind == SpecialFile::Folder)
+    std::filesystem::create_directory(fileName);
 }
 
 void WriteBytes(const std::string &fileName, const std::string &bytes) {

@@ -6,10 +6,16 @@
 
 namespace kelmo::testing {
 
-// Writes a picture of 0xRRGGBB pixels, row by row, as a 24-bit BMP through
-// SDL_SaveBMP.
+// Writes a picture of 0xRRGGBB pixels, row by row, as a 24-bit BMP with the
+// plain 54-byte header, bottom row first, each row padded to four bytes.
 void WriteBmp(const std::string &fileName, int width, int height,
               const std::vector<std::uint32_t> &pixels);
+
+// Writes an 8-bit BMP whose pixels are indices into a palette of 0xRRGGBB
+// colours, row by row.
+void WritePalettedBmp(const std::string &fileName, int width, int height,
+                      const std::vector<std::uint8_t> &indices,
+                      const std::vector<std::uint32_t> &palette);
 
 // Writes a 16-bit mono PCM WAV file of a tone lasting `seconds`.
 void WriteWav(const std::string &fileName, double seconds = 0.1);

@@ -4,6 +4,7 @@
 #include "bmp_file.h"
 #include "cue_sounds.h"
 #include "font_lookup.h"
+#include "ico_file.h"
 #include "pictures.h"
 #include "png_file.h"
 #include "wav_file.h"
@@ -37,6 +38,9 @@ int main(int argc, char **argv) {
     for (const Cue &cue : MakeCues())
       WriteWav(folder / cue.FileName, cue.Samples);
     WritePng(folder / "kelmo.png", AppIcon());
+    // The Windows program's icon, at the sizes Explorer and the taskbar use.
+    WriteIco(folder / "kelmo.ico",
+             {AppIcon(16), AppIcon(24), AppIcon(32), AppIcon(48), AppIcon(64)});
   } catch (const std::exception &error) {
     std::cerr << "kelmo_assetgen: " << error.what() << '\n';
     return 1;

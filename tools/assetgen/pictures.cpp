@@ -23,10 +23,10 @@ std::vector<art::Image> MakePictures(TextPainter &text) {
   return pictures;
 }
 
-art::Image AppIcon() {
-  constexpr int Side = 64;
-  art::Image icon(Side, Side);
-  art::PaintBall(icon, {Side / 2.0, Side / 2.0, Side / 2.0 - 2}, art::BallColor(2));
+art::Image AppIcon(int side) {
+  art::Image icon(side, side);
+  double margin = side >= 64 ? 2 : 1;
+  art::PaintBall(icon, {side / 2.0, side / 2.0, side / 2.0 - margin}, art::BallColor(2));
   return icon;
 }
 

@@ -13,6 +13,6 @@ inline constexpr int PictureCount = 16;
 std::vector<art::Image> MakePictures(TextPainter &text);
 
 // The application icon: a ball like the game's on a transparent ground.
-art::Image AppIcon();
+art::Image AppIcon(int side = 64);
 
 } // namespace kelmo::assetgen

@@ -1,0 +1,22 @@
+#include "platform/windows/dib_presenter.h"
+
+#include "platform/canvas.h"
+
+#include "platform/windows/windows_api.h"
+
+namespace kelmo::platform {
+
+void DibPresenter::Present(HDC target) const {
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = Source.Width();
+  format.bmiHeader.biHeight = -Source.Height(); // top row first, as the canvas keeps them
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(
+      target, 0, 0, static_cast<DWORD>(Source.Width()), static_cast<DWORD>(Source.Height()), 0, 0,
+      0, static_cast<UINT>(Source.Height()), Source.Pixels().data(), &format, DIB_RGB_COLORS);
+}
+
+} // namespace kelmo::platform

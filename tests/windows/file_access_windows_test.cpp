@@ -1,0 +1,88 @@
+#include "platform/file_access.h"
+#include "platform/platform_error.h"
+#include "support/media_files.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+
+namespace kelmo::testing {
+namespace {
+
+struct OpenCase {
+  const char *Name;
+  std::function<std::string(const TempDir &)> File;
+  const char *Reason; // part of the error, or nothing when the file reads
+};
+
+const OpenCase OpenCases[] = {
+    {"a file", [](const TempDir &d) { return d.File("cue.bin"); }, nullptr},
+    {"the same file by a path with forward slashes",
+     [](const TempDir &d) {
+       std::string path = d.File("cue.bin");
+       std::replace(path.begin(), path.end(), '\\', '/');
+       return path;
+     },
+     nullptr},
+    {"a missing file", [](const TempDir &d) { return d.File("none.bin"); }, ""},
+    {"a folder", [](const TempDir &d) { return d.File("folder"); }, "folder"},
+    {"a device", [](const TempDir &) { return std::string("NUL"); }, "not a regular file"},
+    {"a console", [](const TempDir &) { return std::string("CONIN$"); }, ""},
+};
+
+TEST(WindowsFileAccess, ReadsOnlyOrdinaryFiles) {
+  TempDir dir;
+  WriteBytes(dir.File("cue.bin"), "0123456789");
+  std::filesystem::create_directory(dir.Path() / "folder");
+  for (const OpenCase &test : OpenCases) {
+    SCOPED_TRACE(test.Name);
+    const std::string file = test.File(dir);
+    try {
+      platform::FileStart start = platform::ReadFileStart(file, 4);
+      ASSERT_EQ(test.Reason, nullptr) << "read " << file;
+      EXPECT_EQ(start.Size, 10u);
+      EXPECT_EQ(std::string(start.Bytes.begin(), start.Bytes.end()), "0123");
+      EXPECT_EQ(platform::ReadWholeFile(file, 10).size(), 10u);
+      platform::RequireReadableFile(file);
+    } catch (const platform::PlatformError &error) {
+      ASSERT_NE(test.Reason, nullptr) << error.what();
+      EXPECT_EQ(error.File, file);
+      EXPECT_FALSE(error.Reason.empty());
+      EXPECT_NE(error.Reason.find(test.Reason), std::string::npos) << error.Reason;
+    }
+  }
+}
+
+TEST(WindowsFileAccess, RefusesAFileLargerThanAskedBeforeReadingIt) {
+  TempDir dir;
+  WriteBytes(dir.File("cue.bin"), "0123456789");
+  try {
+    platform::ReadWholeFile(dir.File("cue.bin"), 9);
+    ADD_FAILURE() << "read a file over its limit";
+  } catch (const platform::PlatformError &error) {
+    EXPECT_NE(error.Reason.find("10 bytes"), std::string::npos) << error.Reason;
+  }
+}
+
+TEST(WindowsFileAccess, TheSystemsWordsForAMissingFile) {
+  TempDir dir;
+  try {
+    platform::RequireReadableFile(dir.File("kelmo03.bmp"));
+    ADD_FAILURE() << "opened a missing file";
+  } catch (const platform::PlatformError &error) {
+    // Windows says it in words, without a trailing line break.
+    std::string reason = error.Reason;
+    std::transform(reason.begin(), reason.end(), reason.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_NE(reason.find("file"), std::string::npos) << error.Reason;
+    EXPECT_NE(error.Reason.back(), '\n');
+    EXPECT_EQ(std::string(error.what()), error.File + ": " + error.Reason);
+  }
+}
+
+} // namespace
+} // namespace kelmo::testing

@@ -1,0 +1,346 @@
+#include "app/main_window.h"
+#include "platform/canvas.h"
+#include "platform/form_events.h"
+#include "platform/platform_error.h"
+#include "platform/windows/game_window.h"
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <thread>
+
+namespace kelmo::testing {
+namespace {
+
+using platform::Canvas;
+using platform::GameWindow;
+using platform::MouseButton;
+
+// Writes down each event as it reaches the form, with what the form could
+// see at that moment.
+class RecordingForm : public platform::FormEvents {
+public:
+  explicit RecordingForm(Canvas &canvas) : Screen(canvas) {}
+
+  void FormCreate() override { Log.push_back(std::string("create ") + WindowState()); }
+  void FormActivate() override {
+    Log.push_back(std::string("activate ") + WindowState());
+    Screen.Rectangle(200, 180, 400, 280); // like the waiting message
+  }
+  void FormPaint() override {
+    bool black = true;
+    for (std::uint32_t pixel : Screen.Pixels())
+      black = black && pixel == platform::OpaquePixel(platform::clBlack);
+    Log.push_back(black ? "paint on black" : "paint over old drawing");
+    // Marks at the canvas corners show where it lands in the window.
+    Screen.PenColor = platform::clWhite;
+    Screen.Rectangle(0, 0, 1, 1);
+    Screen.Rectangle(Screen.Width() - 1, Screen.Height() - 1, Screen.Width(), Screen.Height());
+  }
+  void FormKeyDown(int key) override {
+    Log.push_back("key " + std::to_string(key));
+    ++Depth;
+    MaxDepth = std::max(MaxDepth, Depth);
+    if (OnKey)
+      OnKey(key);
+    --Depth;
+    if (key == FailingKey)
+      throw platform::PlatformError("kelmo09.bmp", "No such file or directory");
+  }
+  void FormMouseDown(MouseButton button, int x, int y) override {
+    const char *names[] = {"left", "middle", "right", "other"};
+    Log.push_back(std::string("mouse ") + names[static_cast<int>(button)] + " " +
+                  std::to_string(x) + " " + std::to_string(y));
+  }
+  void FormClose() override {
+    Log.push_back("close");
+    if (FarewellFails)
+      throw platform::PlatformError("voltage.wav", "The system cannot find the file specified.");
+  }
+
+  HWND Window = nullptr;
+  std::vector<std::string> Log;
+  int FailingKey = -1;
+  bool FarewellFails = false;
+  std::function<void(int key)> OnKey; // runs inside the key handler
+  int Depth = 0;
+  int MaxDepth = 0;
+
+private:
+  const char *WindowState() const { return IsWindowVisible(Window) ? "shown" : "hidden"; }
+  Canvas &Screen;
+};
+
+// A process host that notes the end rather than ending the test program.
+class RecordingHost : public platform::ProcessHost {
+public:
+  void EndProcess(int status) override { Statuses.push_back(status); }
+  std::vector<int> Statuses;
+};
+
+// A started window around a recording form.
+template <typename Host> struct StartedWindowWith {
+  StartedWindowWith() {
+    Form.Window = Window.Handle();
+    Window.Start();
+  }
+  // Handles what is waiting and forgets what the form saw so far.
+  void Settle() {
+    Window.DispatchPending();
+    Form.Log.clear();
+  }
+
+  BoxTextRasterizer Text;
+  Canvas Screen{737, 586, Text};
+  RecordingForm Form{Screen};
+  RecordingReporter Reporter;
+  Host Process;
+  GameWindow Window{MainWindowSpec(), Screen, Form, Reporter, Process};
+};
+using StartedWindow = StartedWindowWith<ThrowingHost>;
+
+TEST(GameWindow, StartsWithCreateThenActivateOnceThenPaintOnBlack) {
+  StartedWindow started;
+  started.Window.DispatchPending(); // the first paint message repaints once more
+  ASSERT_GE(started.Form.Log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(started.Form.Log.begin(), started.Form.Log.begin() + 3),
+            (std::vector<std::string>{"create hidden", "activate shown", "paint on black"}));
+  for (std::size_t i = 3; i < started.Form.Log.size(); ++i)
+    EXPECT_EQ(started.Form.Log[i], "paint on black");
+
+  HWND window = started.Window.Handle();
+  wchar_t caption[16] = {};
+  GetWindowTextW(window, caption, 16);
+  EXPECT_STREQ(caption, L"Kelmo");
+  RECT outer{}, client{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  EXPECT_EQ(std::make_pair(outer.left, outer.top), std::make_pair(216L, 139L));
+  EXPECT_EQ(std::make_pair(client.right, client.bottom), std::make_pair(737L, 586L));
+  LONG style = GetWindowLongW(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_THICKFRAME) << "sizeable";
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(style & WS_SYSMENU);
+}
+
+// What arrives at the window, as messages or as the system's own actions.
+using Arrival = std::function<void(HWND)>;
+
+Arrival Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return [=](HWND window) { PostMessageW(window, message, wParam, lParam); };
+}
+Arrival Key(WPARAM key, bool repeat = false) {
+  return Post(WM_KEYDOWN, key, repeat ? 1 << 30 | 1 : 1);
+}
+Arrival Exposure() {
+  return [](HWND window) { InvalidateRect(window, nullptr, TRUE); };
+}
+
+struct DispatchCase {
+  const char *Name;
+  std::vector<Arrival> Arrivals;
+  std::vector<std::string> Expected;
+};
+
+const std::vector<DispatchCase> &DispatchCases() {
+  static const std::vector<DispatchCase> cases = {
+      {"keys by virtual-key code as they come, auto-repeats too",
+       {Key('S'), Key('S', true), Key(VK_F2), Key(VK_ESCAPE), Key(VK_LEFT), Key(VK_SPACE),
+        Key(VK_VOLUME_MUTE)},
+       {"key 83", "key 83", "key 113", "key 27", "key 37", "key 32", "key 173"}},
+      {"F10 and keys with Alt come as system keys, and still reach the form",
+       {Post(WM_SYSKEYDOWN, VK_F10, 1), Post(WM_SYSKEYDOWN, 'X', 1 | 1 << 29)},
+       {"key 121", "key 88"}},
+      {"every mouse button, in client coordinates",
+       {Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(32, 27)),
+        Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(700, 500)),
+        Post(WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(0, 0)),
+        Post(WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), MAKELPARAM(5, 6))},
+       {"mouse left 32 27", "mouse right 700 500", "mouse middle 0 0", "mouse other 5 6"}},
+      {"focus changes never activate again",
+       {Post(WM_ACTIVATE, WA_INACTIVE), Post(WM_ACTIVATE, WA_ACTIVE), Post(WM_KILLFOCUS),
+        Post(WM_SETFOCUS), Post(WM_ACTIVATEAPP, TRUE)},
+       {}},
+      {"exposures wait for the queue, then one repaint on black",
+       {Key('S'), Exposure(), Key(VK_UP), Exposure()},
+       {"key 83", "key 38", "paint on black"}},
+      {"mouse motion, releases, the wheel and characters are not wanted",
+       {Post(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10)), Post(WM_LBUTTONUP), Post(WM_MOUSEWHEEL),
+        Post(WM_KEYUP, 'S'), Post(WM_CHAR, 's')},
+       {}},
+  };
+  return cases;
+}
+
+// One window for every case: under Wine without a window manager, each
+// window takes seconds to go away.
+TEST(GameWindow, DispatchesWindowMessagesToTheForm) {
+  StartedWindow started;
+  for (const DispatchCase &test : DispatchCases()) {
+    SCOPED_TRACE(test.Name);
+    started.Settle();
+    for (const Arrival &arrival : test.Arrivals)
+      arrival(started.Window.Handle());
+    started.Window.DispatchPending();
+    EXPECT_EQ(started.Form.Log, test.Expected);
+    EXPECT_TRUE(started.Reporter.Errors.empty());
+  }
+}
+
+TEST(GameWindow, HandlerErrorIsReportedAndTheNextEventStillComes) {
+  StartedWindow started;
+  started.Settle();
+  started.Form.FailingKey = VK_F1;
+  Key(VK_F1)(started.Window.Handle());
+  Key('S')(started.Window.Handle());
+  started.Window.DispatchPending();
+  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"key 112", "key 83"}));
+  EXPECT_EQ(started.Reporter.Errors,
+            (std::vector<std::string>{"kelmo09.bmp: No such file or directory"}));
+}
+
+// Presses made while a handler runs its busy loop wait for it to end and
+// then come in their order; the heartbeat meanwhile takes them in.
+TEST(GameWindow, EventsDuringAHandlerWaitInOrder) {
+  StartedWindow started;
+  started.Settle();
+  HWND window = started.Window.Handle();
+  started.Form.OnKey = [&](int key) {
+    if (key != VK_F2)
+      return;
+    Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 50))(window);
+    Key(VK_DOWN)(window);
+    // The game's busy loop: drawing, drawing, drawing.
+    auto end = std::chrono::steady_clock::now() + 5 * GameWindow::RefreshInterval;
+    while (std::chrono::steady_clock::now() < end)
+      started.Screen.TextOut(0, 0, "*");
+    MSG waiting;
+    EXPECT_FALSE(PeekMessageW(&waiting, window, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) ||
+                 PeekMessageW(&waiting, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE))
+        << "the heartbeat left the presses in the system's queue";
+  };
+  Key(VK_F2)(window);
+  started.Window.DispatchPending();
+  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"key 113", "mouse left 40 50", "key 40"}));
+  EXPECT_EQ(started.Form.MaxDepth, 1) << "a handler ran inside another";
+}
+
+// The desktop asks a window whether it still answers by sending it a
+// message; during a long handler the heartbeat answers.
+TEST(GameWindow, AnswersTheDesktopDuringALongHandler) {
+  StartedWindow started;
+  started.Settle();
+  HWND window = started.Window.Handle();
+  std::future<bool> answered;
+  started.Form.OnKey = [&](int) {
+    answered = std::async(std::launch::async, [window] {
+      DWORD_PTR result = 0;
+      return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+    });
+    while (answered.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+      started.Screen.TextOut(0, 0, "*");
+  };
+  Key('S')(window);
+  started.Window.DispatchPending();
+  EXPECT_TRUE(answered.get());
+}
+
+// The pixel of the window's client area at (x, y), as 0xRRGGBB.
+platform::Color WindowPixel(HWND window, int x, int y) {
+  HDC target = GetDC(window);
+  COLORREF colour = GetPixel(target, x, y);
+  ReleaseDC(window, target);
+  return static_cast<platform::Color>(GetRValue(colour) << 16 | GetGValue(colour) << 8 |
+                                      GetBValue(colour));
+}
+
+TEST(GameWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
+  StartedWindow started;
+  HWND window = started.Window.Handle();
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 63, outer.bottom - outer.top + 64,
+               SWP_NOMOVE | SWP_NOZORDER);
+  UpdateWindow(window);
+  started.Window.DispatchPending(); // the resize repaints
+  RECT client{};
+  GetClientRect(window, &client);
+  ASSERT_EQ(std::make_pair(client.right, client.bottom), std::make_pair(800L, 650L));
+  // The canvas's corners, and black beyond it.
+  const std::pair<int, int> places[] = {{0, 0},     {736, 585}, {1, 1},     {300, 200},
+                                        {737, 585}, {736, 586}, {799, 649}, {760, 10}};
+  for (auto [x, y] : places) {
+    bool onCanvas = x < started.Screen.Width() && y < started.Screen.Height();
+    platform::Color expected = onCanvas ? started.Screen.Pixel(x, y) & 0xFFFFFF : platform::clBlack;
+    EXPECT_EQ(WindowPixel(window, x, y), expected) << "at " << x << ", " << y;
+  }
+  EXPECT_EQ(WindowPixel(window, 736, 585), platform::clWhite); // the corner mark
+}
+
+// Inside a handler's busy loop nothing returns to the message loop, yet what
+// is drawn reaches the window once a refresh interval has passed.
+TEST(GameWindow, DrawingInsideALongHandlerReachesTheWindow) {
+  StartedWindow started;
+  started.Settle();
+  Sleep(2 * static_cast<DWORD>(GameWindow::RefreshInterval.count()));
+  started.Screen.PenColor = platform::clYellow;
+  started.Screen.Rectangle(300, 300, 301, 301);
+  EXPECT_EQ(WindowPixel(started.Window.Handle(), 300, 300), platform::clYellow);
+}
+
+// Closing from the desktop runs the farewell (FormClose), which ends the
+// program. When the farewell cue cannot be opened, the error is reported
+// once and the program still ends, with status 0, after the farewell's wait.
+TEST(GameWindow, CloseRequestEndsTheGameEvenWhenTheFarewellFails) {
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "farewell cue missing" : "farewell returns");
+    StartedWindow started;
+    started.Settle();
+    started.Form.FarewellFails = fails;
+    started.Window.FarewellWait = std::chrono::milliseconds(100);
+    PostMessageW(started.Window.Handle(), WM_CLOSE, 0, 0);
+    Key('S')(started.Window.Handle()); // made after the close: never handled
+    auto begin = std::chrono::steady_clock::now();
+    try {
+      started.Window.DispatchPending();
+      ADD_FAILURE() << "the close request did not end the program";
+    } catch (const ProcessEnded &ended) {
+      EXPECT_EQ(ended.Status, 0);
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, started.Window.FarewellWait);
+    EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(started.Reporter.Errors.size(), fails ? 1u : 0u);
+  }
+}
+
+// Windows ends the process once it has told the window that the session
+// ends: the farewell runs before the window answers.
+TEST(GameWindow, SessionEndRunsTheFarewellAtOnce) {
+  StartedWindowWith<RecordingHost> started;
+  started.Settle();
+  started.Form.FarewellFails = true;
+  started.Window.FarewellWait = std::chrono::milliseconds(10);
+  EXPECT_TRUE(SendMessageW(started.Window.Handle(), WM_QUERYENDSESSION, 0, 0));
+  SendMessageW(started.Window.Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"close"}));
+  EXPECT_EQ(started.Process.Statuses, (std::vector<int>{0}));
+  EXPECT_EQ(started.Reporter.Errors.size(), 1u);
+}
+
+// Without an icon in the program's resources (as in this test program), the
+// window's icon is made from the picture it is given.
+TEST(GameWindow, TakesItsIconFromThePicture) {
+  StartedWindow started;
+  platform::Bitmap picture;
+  picture.Assign(32, 32, std::vector<std::uint32_t>(32 * 32, 0xFF2060A0u));
+  started.Window.SetIcon(picture);
+  EXPECT_NE(SendMessageW(started.Window.Handle(), WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(started.Window.Handle(), WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+} // namespace
+} // namespace kelmo::testing

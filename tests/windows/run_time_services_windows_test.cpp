@@ -1,0 +1,85 @@
+#include "platform/bitmap.h"
+#include "platform/heartbeat.h"
+#include "platform/platform_error.h"
+#include "platform/windows/icon_from_bitmap.h"
+#include "platform/windows/local_time_clock.h"
+#include "platform/windows/message_box_reporter.h"
+#include "platform/windows/windows_process_host.h"
+
+#include <gtest/gtest.h>
+
+namespace kelmo::testing {
+namespace {
+
+struct BeatCounter : platform::Heartbeat {
+  void Beat() override { ++Beats; }
+  int Beats = 0;
+};
+
+TEST(LocalTimeClock, ReadsTheSecondsDigitAndBeatsOnEveryReading) {
+  BeatCounter heartbeat;
+  platform::LocalTimeClock clock;
+  clock.SetHeartbeat(&heartbeat);
+  for (int reading = 1; reading <= 3; ++reading) {
+    SYSTEMTIME before{}, after{};
+    GetLocalTime(&before);
+    int digit = clock.SecondsDigit();
+    GetLocalTime(&after);
+    EXPECT_TRUE(digit == before.wSecond % 10 || digit == after.wSecond % 10) << digit;
+    EXPECT_EQ(heartbeat.Beats, reading);
+  }
+}
+
+TEST(WindowsProcessHostDeathTest, EndsTheProcessWithTheStatus) {
+  platform::WindowsProcessHost host;
+  EXPECT_EXIT(host.EndProcess(0), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(host.EndProcess(3), ::testing::ExitedWithCode(3), "");
+}
+
+TEST(MessageBoxReporter, WritesOneLineNamingFileAndReason) {
+  platform::MessageBoxReporter reporter(false);
+  ::testing::internal::CaptureStderr();
+  reporter.Report(platform::PlatformError("C:\\Games\\Kelmo\\kelmo03.bmp",
+                                          "The system cannot find the file specified."));
+  std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(written,
+            "kelmo: C:\\Games\\Kelmo\\kelmo03.bmp: The system cannot find the file specified.\n");
+}
+
+TEST(IconFromBitmap, KeepsThePicturesSizeAndItsTransparency) {
+  platform::Bitmap picture;
+  std::vector<std::uint32_t> pixels(32 * 32, 0x00000000u); // transparent
+  for (int i = 0; i < 32; ++i)
+    pixels[static_cast<std::size_t>(i) * 32 + i] = 0xFFFF0000u; // an opaque red diagonal
+  picture.Assign(32, 32, pixels);
+  HICON icon = platform::IconFromBitmap(picture);
+  ASSERT_NE(icon, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(icon, &info));
+  BITMAP colour{};
+  ASSERT_TRUE(GetObjectW(info.hbmColor, sizeof colour, &colour));
+  EXPECT_EQ(colour.bmWidth, 32);
+  EXPECT_EQ(colour.bmHeight, 32);
+  EXPECT_EQ(colour.bmBitsPixel, 32);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = 32;
+  format.bmiHeader.biHeight = -32;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  std::vector<std::uint32_t> read(32 * 32);
+  HDC screen = GetDC(nullptr);
+  ASSERT_EQ(GetDIBits(screen, info.hbmColor, 0, 32, read.data(), &format, DIB_RGB_COLORS), 32);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(read[5 * 32 + 5], 0xFFFF0000u);
+  EXPECT_EQ(read[5 * 32 + 6] >> 24, 0u);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  DestroyIcon(icon);
+
+  EXPECT_EQ(platform::IconFromBitmap(platform::Bitmap()), nullptr);
+}
+
+} // namespace
+} // namespace kelmo::testing
