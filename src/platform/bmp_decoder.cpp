@@ -98,11 +98,12 @@ std::vector<std::uint32_t> ReadPalette(const Bytes &bytes, const BmpHeader &head
   }
   const std::uint64_t start = FileHeaderSize + infoSize;
   const std::uint64_t entryBytes = infoSize == OldInfoSize ? 3 : 4;
-  // Entries missing at the file's end are left out; a pixel that names one
-  // is then refused.
+  // The palette ends where the pixels start. Entries missing there or at the
+  // file's end are left out; a pixel that names one is then refused.
+  const std::uint64_t end = header.PixelOffset > start ? header.PixelOffset : bytes.Size();
   for (std::uint32_t entry = 0; entry < declared; ++entry) {
     std::uint64_t at = start + entry * entryBytes;
-    if (!bytes.Has(at, 3))
+    if (at + 3 > end || !bytes.Has(at, 3))
       break;
     const std::uint8_t *bgr = bytes.At(at);
     palette.push_back(Opaque | std::uint32_t{bgr[2]} << 16 | std::uint32_t{bgr[1]} << 8 | bgr[0]);
@@ -230,11 +231,17 @@ private:
     X = std::min<std::int64_t>(X + 1, Header.Width);
   }
 
-  // Runs of one colour and stretches of literal pixels, rows bottom-up. Data
-  // cut short leaves the rest of the picture in the background colour.
+  // Runs of one colour and stretches of literal pixels, rows bottom-up, up
+  // to the end mark. Data without it is refused, as the desktop refuses it;
+  // pixels beyond the picture's top are dropped.
   void DecodeRunLengths(bool fourBits) {
     std::uint64_t at = Header.PixelOffset;
-    while (Y < Header.Height && In.Has(at, 2)) {
+    auto require = [&](std::uint64_t count) {
+      if (!In.Has(at, count))
+        In.Fail("run-length data ends without its end mark");
+    };
+    for (;;) {
+      require(2);
       const std::uint32_t count = In.U8(at), value = In.U8(at + 1);
       at += 2;
       if (count > 0) {
@@ -246,15 +253,13 @@ private:
       } else if (value == 1) { // end of the picture
         return;
       } else if (value == 2) { // move right and up
-        if (!In.Has(at, 2))
-          return;
+        require(2);
         X = std::min<std::int64_t>(X + In.U8(at), Header.Width);
         Y += In.U8(at + 1);
         at += 2;
       } else { // `value` literal pixels, padded to a whole number of 16-bit words
         const std::uint64_t bytes = fourBits ? (value + 1) / 2 : value;
-        if (!In.Has(at, bytes))
-          return;
+        require(bytes);
         for (std::uint32_t i = 0; i < value; ++i) {
           std::uint32_t byte = In.U8(at + (fourBits ? i / 2 : i));
           Put(fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);

@@ -23,8 +23,8 @@ std::uint64_t BmpBytesToRead(const BmpHeader &header);
 // CheckBmpHeader has passed: 1, 2, 4 and 8 bits through a palette, 16 and
 // 32 bits with or without bit-field masks, 24 bits, run-length coded 4 and
 // 8 bits; rows stored bottom-up or top-down. Every read is checked against
-// the bytes given. Pixels that run-length data skips or leaves out take the
-// palette's first colour. The pictures are opaque, whatever a file says
+// the bytes given. Pixels that run-length data skips take the palette's
+// first colour. The pictures are opaque, whatever a file says
 // about alpha. Throws PlatformError naming the file when the data does not
 // fit the headers.
 DecodedPicture DecodeBmp(const std::string &fileName, const BmpHeader &header,
