@@ -21,7 +21,9 @@ test('a missing kelmo03.bmp is reported and the game starts', async () => {
     const screen = await k.canvasPixels(page);
     const field = k.readField(screen);
     assert.ok(field.emptyCount >= 76, `${field.emptyCount} cells show the empty cell`);
-    assert.notEqual(k.cellPicture(screen, 1, 1).replace(/[0,]/g, ''), '', 'not black');
+    const free = [1, 2, 3].map((col) => ({row: 1, col})).find((cell) => !field.ball(cell.row, cell.col));
+    assert.ok(k.cellPicture(screen, free.row, free.col).split(',').some((pixel) => pixel !== '0'),
+              'the empty cell is a picture, not black');
     assert.equal(await page.evaluate(() => kelmoPage.ended), false);
   } finally {
     await game.close();

@@ -1,6 +1,7 @@
 // The page starts as the desktop game does and plays with the mouse: the
 // start-up message, the board with five balls, a ball selected and sent
-// across the field, travelling frame by frame, and three new balls.
+// across the field, travelling frame by frame, three new balls, and keys
+// pressed meanwhile handled after the turn.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -42,8 +43,13 @@ test('start-up and a move with the mouse', async () => {
     assert.equal(k.frameColour(screen, move.from.row, move.from.col), k.Yellow);
 
     // Sending: the field changes frame after frame while the ball travels.
+    // Keys pressed meanwhile wait and come afterwards, in order: the turn
+    // puts the cursor frame on the destination, then they move it.
     shown = await k.presents(page);
     await k.clickCell(page, move.to);
+    await k.sleep(100);
+    for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
+      await page.keyboard.press(key);
     const frames = new Set();
     while (await page.evaluate(() => !kelmoPage.idle)) {
       frames.add(k.cellPicture(await k.canvasPixels(page), move.to.row, move.to.col) + '|' +
@@ -58,6 +64,9 @@ test('start-up and a move with the mouse', async () => {
     assert.ok(!field.ball(move.from.row, move.from.col), 'its cell is empty');
     assert.equal(field.balls.length, 8, 'three new balls came');
     assert.ok(await page.evaluate(() => kelmoPage.cuesStarted) >= 1, 'the move sounded');
+    const cursor = {row: (move.to.row + 1) % 9 + 1, col: move.to.col % 9 + 1};
+    assert.equal(k.frameColour(await k.canvasPixels(page), cursor.row, cursor.col), k.White,
+                 'the keys pressed during the travel came after it');
 
     assert.deepEqual(game.uncaught, []);
     assert.deepEqual(game.consoleErrors, []);

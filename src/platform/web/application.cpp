@@ -129,6 +129,11 @@ void Application::Repaint() {
 }
 
 void Application::Beat() {
+  // Asking the page for the time costs more than most drawings: look at the
+  // clock every few beats only.
+  if (++BeatsUnseen < BeatsPerLook)
+    return;
+  BeatsUnseen = 0;
   if (emscripten_get_now() - LastRefresh < RefreshMs)
     return;
   Presenter.Present();

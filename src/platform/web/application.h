@@ -38,6 +38,8 @@ public:
   void Beat() override;
 
   static constexpr double RefreshMs = 16;
+  // Drawings between two looks at the clock: a few microseconds' worth.
+  static constexpr int BeatsPerLook = 8;
   // Input beyond this many waiting events is dropped, as a desktop's full
   // queue drops it.
   static constexpr std::size_t MaxPending = 4096;
@@ -64,6 +66,7 @@ private:
   CanvasPresenter Presenter;
   std::deque<InputEvent> Pending;
   double LastRefresh = 0;
+  int BeatsUnseen = 0;
 };
 
 } // namespace kelmo::platform

@@ -54,22 +54,23 @@ var KelmoLibrary = {
         status.textContent = text;
     },
 
-    // Browsers let a page sound only after a key or a click on it.
-    unlockAudio: function() {
+    // Browsers let a page sound only after a key or a click on it: the
+    // player's own, not one a script makes up.
+    unlockAudio: function(event) {
+      if (!event.isTrusted || Kelmo.page.gestured)
+        return;
       Kelmo.page.gestured = true;
-      if (!Kelmo.audio) {
-        var AudioContext = window.AudioContext || window.webkitAudioContext;
-        if (!AudioContext)
-          return;
-        try {
-          Kelmo.audio = new AudioContext();
-        } catch (error) {
-          console.warn('kelmo: no sound: ' + error);
-          return;
-        }
+      var AudioContext = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContext)
+        return;
+      try {
+        Kelmo.audio = new AudioContext();
+      } catch (error) {
+        console.warn('kelmo: no sound: ' + error);
+        return;
       }
-      if (Kelmo.audio.state === 'suspended')
-        Kelmo.audio.resume().catch(function() {});
+      // Made in the gesture, it runs; until a cue plays it may rest.
+      Kelmo.audio.suspend().catch(function() {});
     },
 
     stopCue: function() {
@@ -251,6 +252,15 @@ var KelmoLibrary = {
       var source = audio.createBufferSource();
       source.buffer = cue.buffer;
       source.connect(audio.destination);
+      // Between cues the sound device rests, so an idle page takes no CPU.
+      source.onended = function() {
+        if (Kelmo.source === source) {
+          Kelmo.source = null;
+          audio.suspend().catch(function() {});
+        }
+      };
+      if (audio.state !== 'running')
+        audio.resume().catch(function() {});
       source.start();
       Kelmo.source = source;
       Kelmo.page.cuesStarted++;

@@ -4,10 +4,10 @@
 #include "platform/canvas.h"
 #include "platform/form_events.h"
 #include "platform/mersenne_random.h"
-#include "platform/system_clock.h"
 #include "platform/web/application.h"
 #include "platform/web/canvas_text_rasterizer.h"
 #include "platform/web/page.h"
+#include "platform/web/page_clock.h"
 #include "platform/web/page_process_host.h"
 #include "platform/web/page_reporter.h"
 #include "platform/web/web_media_player.h"
@@ -20,7 +20,7 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
   CanvasTextRasterizer text;
   Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
   WebMediaPlayer player;
-  SystemClock clock;
+  PageClock clock;
   MersenneRandom random;
   PageProcessHost host;
   PageReporter reporter;

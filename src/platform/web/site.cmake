@@ -33,8 +33,9 @@ set(KELMO_WEB_FILE_LIST "\"${KELMO_WEB_FILE_LIST}\"")
 configure_file(${KELMO_WEB_DIR}/kelmo_pre.js.in ${CMAKE_BINARY_DIR}/kelmo_pre.js @ONLY)
 
 # Exceptions carry a bad file's error out of the game code, as on the
-# desktop; Asyncify lets the game's busy loops yield to the page.
-target_compile_options(kelmo_core PUBLIC -fexceptions)
+# desktop; Asyncify lets the game's busy loops yield to the page. SIMD (in
+# every current browser) speeds up the pixel copies.
+target_compile_options(kelmo_core PUBLIC -fexceptions -msimd128)
 target_link_options(
   kelmo PRIVATE
   -fexceptions
