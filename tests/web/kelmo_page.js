@@ -67,6 +67,18 @@ async function canvasPixels(page) {
   return {width: data.width, at: (x, y) => data.pixels[y * data.width + x], pixels: data.pixels};
 }
 
+// A number for the whole field's picture as the page shows it now.
+async function fieldHash(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('kelmo');
+    const words = new Uint32Array(canvas.getContext('2d').getImageData(19, 14, 530, 531).data.buffer);
+    let hash = 2166136261;
+    for (let i = 0; i < words.length; i++)
+      hash = Math.imul(hash ^ words[i], 16777619) >>> 0;
+    return hash;
+  });
+}
+
 // A cell's inside (clear of the frames) as a text: equal texts, equal pictures.
 function cellPicture(screen, row, col) {
   const parts = [];
@@ -148,6 +160,6 @@ async function settle(page, presents = 0) {
 const presents = (page) => page.evaluate(() => kelmoPage.presents);
 
 module.exports = {
-  openGame, until, canvasPixels, readField, cellPicture, frameColour, findMove, clickCanvas,
+  openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
   clickCell, settle, presents, sleep, cellX, cellY, White, Yellow, siteDir,
 };

@@ -47,14 +47,17 @@ test('start-up and a move with the mouse', async () => {
     // puts the cursor frame on the destination, then they move it.
     shown = await k.presents(page);
     await k.clickCell(page, move.to);
-    await k.sleep(100);
-    for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
-      await page.keyboard.press(key);
     const frames = new Set();
+    let pressedWhileBusy = false;
     while (await page.evaluate(() => !kelmoPage.idle)) {
-      frames.add(k.cellPicture(await k.canvasPixels(page), move.to.row, move.to.col) + '|' +
-                 k.cellPicture(await k.canvasPixels(page), move.from.row, move.from.col));
-      await k.sleep(30);
+      frames.add(await k.fieldHash(page));
+      if (frames.size === 3 && !pressedWhileBusy) {
+        for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
+          await page.keyboard.press(key);
+        pressedWhileBusy = await page.evaluate(() => !kelmoPage.idle);
+        assert.ok(pressedWhileBusy, 'the keys came while the ball travelled');
+      }
+      await k.sleep(10);
     }
     await k.settle(page, shown);
     assert.ok(frames.size >= 3, `the travel shows ${frames.size} different pictures`);

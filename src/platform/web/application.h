@@ -39,7 +39,7 @@ public:
 
   static constexpr double RefreshMs = 16;
   // Drawings between two looks at the clock: a few microseconds' worth.
-  static constexpr int BeatsPerLook = 8;
+  static constexpr int BeatsPerLook = 64;
   // Input beyond this many waiting events is dropped, as a desktop's full
   // queue drops it.
   static constexpr std::size_t MaxPending = 4096;
