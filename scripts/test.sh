@@ -2,10 +2,12 @@
 # Sets up, builds and runs every test: a bounded fuzzing run first, the
 # Windows build's tests under Wine, then the suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer (unit tests headless, end-to-end runs under a
-# virtual X server), whose summary closes the output.
+# virtual X server, the browser version built to WebAssembly and played in
+# headless Chromium), whose summary closes the output.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
+"$root/scripts/setup_web.sh"
 
 "$root/scripts/fuzz.sh" "${KELMO_FUZZ_SECONDS:-60}"
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kelmo::platform {
+
+class Canvas;
+
+// Shows the canvas on the page's <canvas>, pixel for pixel; the page scales
+// it to the window. The browser wants bytes in red, green, blue, alpha order,
+// so each showing converts the canvas into a buffer kept for the purpose.
+class CanvasPresenter {
+public:
+  explicit CanvasPresenter(Canvas &canvas);
+
+  // Shows the canvas when it was drawn on since the last showing, or when
+  // `always` is set.
+  void Present(bool always = false);
+
+private:
+  Canvas &Source;
+  std::vector<std::uint32_t> Rgba;
+};
+
+} // namespace kelmo::platform

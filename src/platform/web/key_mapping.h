@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace kelmo::platform {
+
+// The Windows virtual-key code of a browser key press, the same code the
+// desktop reports for that key: `keyCode` is the browser's legacy code,
+// `code` names the key's place on the keyboard ("KeyS", "Numpad8"). Letters
+// and digits go by the key, falling back to its place on layouts without
+// Latin letters; the keypad's digits are keypad digits whatever Num Lock says,
+// as on the desktop. Keys the desktop has no code for give 0; they are still
+// reported, since every key press redraws the screen.
+int VirtualKeyOf(int keyCode, std::string_view code);
+
+// Whether the game acts on the key, so the browser must not (scrolling on
+// Space and the arrows, its own use of F2, S with Ctrl).
+bool GameKey(int virtualKey);
+
+} // namespace kelmo::platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+// The page's side of the browser backend, written in JavaScript
+// (kelmo_library.js): the visible canvas, the text engine, Web Audio, the
+// lines under the canvas, and the waits that hand control back to the page.
+extern "C" {
+// Sets up the page around the canvas: its scale, its context menu, sound
+// after the first gesture.
+void kelmo_page_attach();
+// Shows RGBA pixels, row by row, on the page's canvas.
+void kelmo_present(const std::uint8_t *rgba, int width, int height);
+// Turns the icon's 0xAARRGGBB pixels into the page's icon.
+void kelmo_set_icon(const std::uint32_t *argb, int width, int height);
+
+// Suspends the program until kelmo_wake; the page runs meanwhile.
+void kelmo_wait_for_input();
+// Resumes a program suspended in kelmo_wait_for_input, once the page's
+// current event has been handled.
+void kelmo_wake();
+// Suspends the program for good: nothing of it runs again.
+void kelmo_wait_forever();
+
+// A line under the canvas and in the console.
+void kelmo_report_error(const char *message);
+// Says under the canvas that the game has ended and how to start anew.
+void kelmo_page_ended();
+
+// Measures a line of text: its advance, the font's height and its baseline,
+// in pixels. `family` is the font's name; `bold` is 0 or 1.
+void kelmo_text_measure(const char *family, double pixelSize, int bold, const char *text,
+                        int *width, int *height, int *baseline);
+// Writes the coverage of each pixel, 0 to 255, of the measured line.
+void kelmo_text_render(const char *family, double pixelSize, int bold, const char *text,
+                       int baseline, int width, int height, std::uint8_t *coverage);
+
+// Keeps interleaved samples as the open cue; returns 0 when the page has no
+// sound at all.
+int kelmo_audio_load(const float *samples, int frames, int channels, int sampleRate);
+// Starts the open cue from its beginning, cutting off what sounds.
+void kelmo_audio_play();
+// Stops the sound and forgets the open cue.
+void kelmo_audio_close();
+}

@@ -1,0 +1,70 @@
+# The browser build: a static folder holding the page, the program built to
+# WebAssembly and the game's pictures and cues, fetched with the page and laid
+# into the virtual file system's current directory before the game starts.
+#
+# The pictures and cues come from a host build (tools/assetgen draws them with
+# the desktop's text renderer): KELMO_ASSET_DIR names its game folder.
+
+set(KELMO_ASSET_DIR "" CACHE PATH "A host build's game folder holding the pictures and cues")
+if(NOT KELMO_ASSET_DIR)
+  message(FATAL_ERROR "The browser build needs KELMO_ASSET_DIR, a host build's game folder "
+                      "(scripts/web.sh makes one)")
+endif()
+
+set(KELMO_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(KELMO_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+
+# The game's files, as the host build names them.
+set(KELMO_WEB_FILES)
+foreach(number RANGE 0 15)
+  string(LENGTH "${number}" digits)
+  if(digits EQUAL 1)
+    set(number "0${number}")
+  endif()
+  list(APPEND KELMO_WEB_FILES kelmo${number}.bmp)
+endforeach()
+foreach(cue online arrow hammer click reminder voltage)
+  list(APPEND KELMO_WEB_FILES ${cue}.wav)
+endforeach()
+
+# The loader that fetches them learns their names here.
+list(JOIN KELMO_WEB_FILES "\", \"" KELMO_WEB_FILE_LIST)
+set(KELMO_WEB_FILE_LIST "\"${KELMO_WEB_FILE_LIST}\"")
+configure_file(${KELMO_WEB_DIR}/kelmo_pre.js.in ${CMAKE_BINARY_DIR}/kelmo_pre.js @ONLY)
+
+# Exceptions carry a bad file's error out of the game code, as on the
+# desktop; Asyncify lets the game's busy loops yield to the page. SIMD (in
+# every current browser) speeds up the pixel copies.
+target_compile_options(kelmo_core PUBLIC -fexceptions -msimd128)
+target_link_options(
+  kelmo PRIVATE
+  -fexceptions
+  -sASYNCIFY
+  "-sASYNCIFY_IMPORTS=['kelmo_wait_for_input','kelmo_wait_forever']"
+  -sASYNCIFY_STACK_SIZE=65536
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sMAXIMUM_MEMORY=1GB
+  -sFORCE_FILESYSTEM=1
+  -sEXIT_RUNTIME=0
+  --js-library ${KELMO_WEB_DIR}/kelmo_library.js
+  --pre-js ${CMAKE_BINARY_DIR}/kelmo_pre.js)
+set_property(TARGET kelmo APPEND PROPERTY LINK_DEPENDS ${KELMO_WEB_DIR}/kelmo_library.js
+                                                       ${CMAKE_BINARY_DIR}/kelmo_pre.js)
+set_target_properties(kelmo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KELMO_SITE_DIR})
+
+set(KELMO_SITE_FILES ${KELMO_SITE_DIR}/index.html)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_WEB_DIR}/index.html ${KELMO_SITE_DIR}/index.html
+  DEPENDS ${KELMO_WEB_DIR}/index.html
+  VERBATIM)
+foreach(file ${KELMO_WEB_FILES})
+  add_custom_command(
+    OUTPUT ${KELMO_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_ASSET_DIR}/${file} ${KELMO_SITE_DIR}/${file}
+    DEPENDS ${KELMO_ASSET_DIR}/${file}
+    VERBATIM)
+  list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
+endforeach()
+add_custom_target(kelmo_site ALL DEPENDS kelmo ${KELMO_SITE_FILES})

@@ -1,0 +1,165 @@
+// Opens the built site in headless Chromium and reads the game off its
+// canvas: the cells of the field, the frames around them, the side panel.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const {serveSite} = require('./site_server');
+
+const siteDir = path.resolve(process.env.KELMO_SITE_DIR || path.join(__dirname, '../../build-web/site'));
+const chromium = process.env.KELMO_CHROMIUM || '/usr/bin/chromium';
+
+// The field's geometry on the canvas: field cell (row, col), 1 to 9, has its
+// top-left corner at (56 col - 24, 56 row - 29).
+const CellSize = 56;
+const cellX = (col) => CellSize * (col + 1) - 80;
+const cellY = (row) => CellSize * (row + 1) - 85;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Starts a server for the site and a browser on it. `missing` names files
+// the server answers 404 for.
+async function openGame({missing = [], viewport = {width: 1600, height: 1300}} = {}) {
+  const site = await serveSite(siteDir, {missing});
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const consoleErrors = [], uncaught = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error')
+      consoleErrors.push(message.text());
+  });
+  page.on('pageerror', (error) => uncaught.push(error.message));
+  await page.goto(site.url);
+  return {
+    page, site, consoleErrors, uncaught,
+    async close() {
+      await browser.close();
+      await site.close();
+      fs.rmSync(userDataDir, {recursive: true, force: true});
+    },
+  };
+}
+
+// Waits until the page's function holds, polling.
+async function until(page, fn, {timeout = 30000, arg} = {}) {
+  await page.waitForFunction(fn, {timeout, polling: 20}, arg);
+}
+
+// The canvas's pixels as 0xRRGGBB numbers, row by row.
+async function canvasPixels(page) {
+  const data = await page.evaluate(() => {
+    const canvas = document.getElementById('kelmo');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = new Array(canvas.width * canvas.height);
+    for (let i = 0; i < pixels.length; i++)
+      pixels[i] = bytes[4 * i] << 16 | bytes[4 * i + 1] << 8 | bytes[4 * i + 2];
+    return {width: canvas.width, pixels};
+  });
+  return {width: data.width, at: (x, y) => data.pixels[y * data.width + x], pixels: data.pixels};
+}
+
+// A number for the whole field's picture as the page shows it now.
+async function fieldHash(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('kelmo');
+    const words = new Uint32Array(canvas.getContext('2d').getImageData(19, 14, 530, 531).data.buffer);
+    let hash = 2166136261;
+    for (let i = 0; i < words.length; i++)
+      hash = Math.imul(hash ^ words[i], 16777619) >>> 0;
+    return hash;
+  });
+}
+
+// A cell's inside (clear of the frames) as a text: equal texts, equal pictures.
+function cellPicture(screen, row, col) {
+  const parts = [];
+  for (let y = cellY(row) + 4; y < cellY(row) + 52; y++)
+    for (let x = cellX(col) + 4; x < cellX(col) + 52; x++)
+      parts.push(screen.at(x, y));
+  return parts.join(',');
+}
+
+// The field: each cell's picture, and which hold a ball (any picture but the
+// one most cells show, the empty cell).
+function readField(screen) {
+  const pictures = [], counts = new Map();
+  for (let row = 1; row <= 9; row++)
+    for (let col = 1; col <= 9; col++) {
+      const picture = cellPicture(screen, row, col);
+      pictures.push(picture);
+      counts.set(picture, (counts.get(picture) || 0) + 1);
+    }
+  const empty = [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0];
+  const picture = (row, col) => pictures[(row - 1) * 9 + (col - 1)];
+  const ball = (row, col) => picture(row, col) !== empty;
+  const balls = [];
+  for (let row = 1; row <= 9; row++)
+    for (let col = 1; col <= 9; col++)
+      if (ball(row, col))
+        balls.push({row, col});
+  return {picture, ball, balls, emptyCount: counts.get(empty)};
+}
+
+// The colour of the frame line on a cell's left side.
+const frameColour = (screen, row, col) => screen.at(cellX(col) + 2, cellY(row) + 20);
+const White = 0xFFFFFF, Yellow = 0xFFFF00;
+
+// A ball and a free cell it can reach, the way to it as long as possible.
+function findMove(field) {
+  const inside = (r, c) => r >= 1 && r <= 9 && c >= 1 && c <= 9;
+  let best = null;
+  for (const from of field.balls) {
+    const distance = new Map([[`${from.row},${from.col}`, 0]]);
+    const queue = [from];
+    while (queue.length) {
+      const {row, col} = queue.shift();
+      for (const [dr, dc] of [[0, 1], [0, -1], [1, 0], [-1, 0]]) {
+        const r = row + dr, c = col + dc, key = `${r},${c}`;
+        if (!inside(r, c) || field.ball(r, c) || distance.has(key))
+          continue;
+        distance.set(key, distance.get(`${row},${col}`) + 1);
+        queue.push({row: r, col: c});
+        const cells = distance.get(key);
+        if (cells <= 6 && (!best || cells > best.cells))
+          best = {from, to: {row: r, col: c}, cells};
+      }
+    }
+  }
+  return best;
+}
+
+// Clicks a canvas pixel where the page shows it, however it is scaled.
+async function clickCanvas(page, x, y, button = 'left') {
+  const box = await page.evaluate(() => {
+    const canvas = document.getElementById('kelmo');
+    const rect = canvas.getBoundingClientRect();
+    return {left: rect.left, top: rect.top, scale: rect.width / canvas.width};
+  });
+  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale,
+                         {button});
+}
+
+const clickCell = (page, cell, button) =>
+  clickCanvas(page, cellX(cell.col) + 28, cellY(cell.row) + 20, button);
+
+// Waits until the game is idle, waiting for input, after `presents` showings.
+async function settle(page, presents = 0) {
+  await until(page, (least) => window.kelmoPage && kelmoPage.idle && kelmoPage.presents > least,
+              {arg: presents, timeout: 60000});
+}
+
+const presents = (page) => page.evaluate(() => kelmoPage.presents);
+
+module.exports = {
+  openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
+  clickCell, settle, presents, sleep, cellX, cellY, White, Yellow, siteDir,
+};

@@ -1,0 +1,104 @@
+// The whole game with the keys: the cursor frame wraps around the field,
+// Space selects and sends a ball, S switches the sound picture, F2 deals a
+// new game, and Esc ends the game with a line under the canvas. The browser
+// keeps its hands off the game's keys.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const k = require('./kelmo_page');
+
+test('the keyboard plays the whole game', async () => {
+  const game = await k.openGame();
+  const {page} = game;
+  // A listener after the game's own: what the browser will do with each key.
+  await page.evaluate(() => {
+    window.keysLeftToBrowser = [];
+    window.addEventListener('keydown', (event) => {
+      if (!event.defaultPrevented)
+        window.keysLeftToBrowser.push(event.code);
+    });
+  });
+  const press = async (key) => {
+    const shown = await k.presents(page);
+    await page.keyboard.press(key);
+    await k.settle(page, shown);
+  };
+  let cursor = {row: 1, col: 1};
+  const go = async (target) => { // arrows, the short way round
+    while (cursor.col !== target.col) {
+      await press('ArrowRight');
+      cursor.col = cursor.col % 9 + 1;
+    }
+    while (cursor.row !== target.row) {
+      await press('ArrowDown');
+      cursor.row = cursor.row % 9 + 1;
+    }
+  };
+  try {
+    await k.settle(page);
+    const frameAt = async (row, col) => k.frameColour(await k.canvasPixels(page), row, col);
+
+    // Wrapping from the top-left corner, one arrow at a time.
+    const wraps = [['ArrowLeft', 1, 9], ['ArrowUp', 9, 9], ['ArrowRight', 9, 1], ['ArrowDown', 1, 1]];
+    for (const [key, row, col] of wraps) {
+      await press(key);
+      assert.equal(await frameAt(row, col), k.White, `${key} puts the frame on ${row}, ${col}`);
+    }
+
+    // A move with Space: select the ball, take the frame to the free cell, send.
+    let field = k.readField(await k.canvasPixels(page));
+    const move = k.findMove(field);
+    const ballPicture = field.picture(move.from.row, move.from.col);
+    await go(move.from);
+    await press('Space');
+    assert.equal(await frameAt(move.from.row, move.from.col), k.Yellow, 'Space selects');
+    await go(move.to);
+    await press('Space');
+    field = k.readField(await k.canvasPixels(page));
+    assert.equal(field.picture(move.to.row, move.to.col), ballPicture, 'Space sends the ball');
+    assert.equal(field.balls.length, 8);
+
+    // S switches the sound picture and back.
+    const soundPicture = async () => {
+      const screen = await k.canvasPixels(page);
+      const parts = [];
+      for (let y = 296; y < 340; y++)
+        for (let x = 570; x < 714; x++)
+          parts.push(screen.at(x, y));
+      return parts.join(',');
+    };
+    const soundOn = await soundPicture();
+    await press('KeyS');
+    assert.notEqual(await soundPicture(), soundOn, 'S shows sound off');
+    await press('KeyS');
+    assert.equal(await soundPicture(), soundOn, 'S again shows sound on');
+
+    // F2 deals a new game of five balls.
+    await press('F2');
+    field = k.readField(await k.canvasPixels(page));
+    assert.equal(field.balls.length, 5, 'F2 deals five');
+    assert.equal(await frameAt(1, 1), k.White, 'the frame is back top left');
+
+    // Keys the game does not use go to the browser; its own keys do not.
+    await press('KeyA');
+    const leftToBrowser = await page.evaluate(() => window.keysLeftToBrowser);
+    assert.deepEqual(leftToBrowser, ['KeyA']);
+
+    // Esc: the farewell, then the last picture stays and a line says so.
+    const before = await k.canvasPixels(page);
+    await page.keyboard.press('Escape');
+    await k.until(page, () => kelmoPage.ended, {timeout: 60000});
+    const status = await page.$eval('#kelmo-status', (element) => element.textContent);
+    assert.match(status, /game has ended.*[Rr]eload/);
+    const after = await k.canvasPixels(page);
+    assert.equal(k.cellPicture(after, 5, 5), k.cellPicture(before, 5, 5), 'the picture stays');
+    await page.keyboard.press('F2');
+    await k.sleep(300);
+    assert.equal(k.readField(await k.canvasPixels(page)).balls.length, 5, 'no more play');
+
+    assert.deepEqual(game.uncaught, []);
+    assert.deepEqual(game.consoleErrors, []);
+  } finally {
+    await game.close();
+  }
+});

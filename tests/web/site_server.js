@@ -1,0 +1,54 @@
+// A static server for the built site on 127.0.0.1, for the browser tests and
+// figures: any port, files that can be made to go missing, and the bytes it
+// sent counted.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.bmp': 'image/bmp',
+  '.wav': 'audio/wav',
+};
+
+// Serves `root`; names in `missing` answer 404 as if absent. Resolves to
+// {url, close, sent}.
+function serveSite(root, {missing = []} = {}) {
+  const sent = {bytes: 0, files: []};
+  const server = http.createServer((request, response) => {
+    let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (name === '/')
+      name = '/index.html';
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep) || missing.includes(path.basename(file)) ||
+        !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404, {'Content-Type': 'text/plain'});
+      response.end('not found');
+      return;
+    }
+    const bytes = fs.readFileSync(file);
+    sent.bytes += bytes.length;
+    sent.files.push(path.basename(file));
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': bytes.length,
+      'Cache-Control': 'no-store',
+    });
+    response.end(bytes);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      const {port} = server.address();
+      resolve({
+        url: `http://127.0.0.1:${port}/`,
+        sent,
+        close: () => new Promise((done) => server.close(done)),
+      });
+    });
+  });
+}
+
+module.exports = {serveSite};
