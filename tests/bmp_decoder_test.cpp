@@ -288,6 +288,10 @@ TEST_F(BmpDecoderTest, DecodesEveryLayoutOrNamesWhatIsWrong) {
   }
 }
 
+// On Windows, Bitmap::LoadFromFile is the system's own LoadImage, which
+// reads no 2-bit pictures and widens 5-bit channels its own way; the
+// comparison is with SDL's loader on the Linux desktop.
+#ifndef _WIN32
 // The desktop's pictures come through SDL: the shared decoder must show the
 // same pixels, for the game's own pictures and for every layout SDL reads.
 TEST_F(BmpDecoderTest, AgreesWithTheDesktopLoader) {
@@ -322,6 +326,7 @@ TEST_F(BmpDecoderTest, AgreesWithTheDesktopLoader) {
             << "at " << x << ", " << y;
   }
 }
+#endif
 
 // Hostile files: whatever the bytes after checked headers hold, and wherever
 // they end, the decoder gives a whole picture or an error, and never reads
