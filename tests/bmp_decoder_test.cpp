@@ -17,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 using Pixels = std::vector<std::uint32_t>;
 
 // The headers and data of a BMP file, put together by Build.
-struct BmpSpec {
+struct BmpLayout {
   std::uint32_t InfoSize = 40;
   std::int32_t Width = 0;
   std::int32_t Height = 0; // negative: rows top-down
@@ -34,42 +34,42 @@ void Put(Bytes &bytes, std::uint32_t value, int count) {
     bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-Bytes Build(const BmpSpec &spec) {
+Bytes Build(const BmpLayout &layout) {
   Bytes info;
-  Put(info, spec.InfoSize, 4);
-  if (spec.InfoSize == 12) {
-    Put(info, static_cast<std::uint32_t>(spec.Width), 2);
-    Put(info, static_cast<std::uint32_t>(spec.Height), 2);
+  Put(info, layout.InfoSize, 4);
+  if (layout.InfoSize == 12) {
+    Put(info, static_cast<std::uint32_t>(layout.Width), 2);
+    Put(info, static_cast<std::uint32_t>(layout.Height), 2);
     Put(info, 1, 2);
-    Put(info, static_cast<std::uint32_t>(spec.Bits), 2);
+    Put(info, static_cast<std::uint32_t>(layout.Bits), 2);
   } else {
-    Put(info, static_cast<std::uint32_t>(spec.Width), 4);
-    Put(info, static_cast<std::uint32_t>(spec.Height), 4);
+    Put(info, static_cast<std::uint32_t>(layout.Width), 4);
+    Put(info, static_cast<std::uint32_t>(layout.Height), 4);
     Put(info, 1, 2);
-    Put(info, static_cast<std::uint32_t>(spec.Bits), 2);
-    Put(info, spec.Compression, 4);
-    Put(info, static_cast<std::uint32_t>(spec.Data.size()), 4);
+    Put(info, static_cast<std::uint32_t>(layout.Bits), 2);
+    Put(info, layout.Compression, 4);
+    Put(info, static_cast<std::uint32_t>(layout.Data.size()), 4);
     Put(info, 3780, 4);
     Put(info, 3780, 4);
-    Put(info, spec.ColoursUsed, 4);
+    Put(info, layout.ColoursUsed, 4);
     Put(info, 0, 4);
-    for (std::uint32_t mask : spec.Masks) // after a plain header, or inside a later one
+    for (std::uint32_t mask : layout.Masks) // after a plain header, or inside a later one
       Put(info, mask, 4);
-    while (info.size() < spec.InfoSize)
+    while (info.size() < layout.InfoSize)
       info.push_back(0);
   }
-  for (std::uint32_t colour : spec.Palette) {
+  for (std::uint32_t colour : layout.Palette) {
     Put(info, colour, 3); // blue, green, red
-    if (spec.InfoSize != 12)
+    if (layout.InfoSize != 12)
       info.push_back(0);
   }
   Bytes file{'B', 'M'};
   const std::uint32_t offset = 14 + static_cast<std::uint32_t>(info.size());
-  Put(file, offset + static_cast<std::uint32_t>(spec.Data.size()), 4);
+  Put(file, offset + static_cast<std::uint32_t>(layout.Data.size()), 4);
   Put(file, 0, 4);
   Put(file, offset, 4);
   file.insert(file.end(), info.begin(), info.end());
-  file.insert(file.end(), spec.Data.begin(), spec.Data.end());
+  file.insert(file.end(), layout.Data.begin(), layout.Data.end());
   return file;
 }
 
@@ -85,7 +85,7 @@ Pixels Opaques(std::initializer_list<std::uint32_t> colours) {
 
 struct DecodeCase {
   const char *Name;
-  BmpSpec Spec;
+  BmpLayout Layout;
   Pixels Expected; // top row first; empty: the file is refused
   const char *Error = "";
 };
@@ -269,7 +269,7 @@ protected:
 TEST_F(BmpDecoderTest, DecodesEveryLayoutOrNamesWhatIsWrong) {
   for (const DecodeCase &test : DecodeCases) {
     SCOPED_TRACE(test.Name);
-    Bytes bytes = Build(test.Spec);
+    Bytes bytes = Build(test.Layout);
     platform::BmpHeader header = Header(bytes);
     if (test.Expected.empty()) {
       try {
@@ -282,8 +282,8 @@ TEST_F(BmpDecoderTest, DecodesEveryLayoutOrNamesWhatIsWrong) {
       continue;
     }
     platform::DecodedPicture picture = platform::DecodeBmp(File, header, bytes);
-    EXPECT_EQ(picture.Width, test.Spec.Width);
-    EXPECT_EQ(picture.Height, std::abs(test.Spec.Height));
+    EXPECT_EQ(picture.Width, test.Layout.Width);
+    EXPECT_EQ(picture.Height, std::abs(test.Layout.Height));
     EXPECT_EQ(picture.Pixels, test.Expected);
   }
 }
@@ -304,7 +304,7 @@ TEST_F(BmpDecoderTest, AgreesWithTheDesktopLoader) {
   ASSERT_EQ(files.size(), 16u);
   for (const DecodeCase &test : DecodeCases)
     if (!test.Expected.empty())
-      files.emplace_back(test.Name, Build(test.Spec));
+      files.emplace_back(test.Name, Build(test.Layout));
 
   for (const auto &[name, bytes] : files) {
     SCOPED_TRACE(name);
@@ -335,7 +335,7 @@ TEST_F(BmpDecoderTest, SurvivesCutAndDamagedFiles) {
   std::mt19937 random(20261214);
   for (const DecodeCase &test : DecodeCases) {
     SCOPED_TRACE(test.Name);
-    const Bytes whole = Build(test.Spec);
+    const Bytes whole = Build(test.Layout);
     const platform::BmpHeader header = Header(whole);
     auto decode = [&](const Bytes &bytes) {
       try {

@@ -26,7 +26,7 @@ void PutId(std::vector<std::uint8_t> &bytes, const char *id) {
 
 // A WAV file as its writer declares it; DataBytes is what the data chunk
 // claims, Present how many sample bytes follow it.
-struct WavSpec {
+struct WavLayout {
   std::uint16_t Tag = 1;
   std::uint32_t Channels = 1;
   std::uint32_t Rate = 22050;
@@ -36,34 +36,34 @@ struct WavSpec {
   bool ListChunkFirst = false;
 };
 
-std::vector<std::uint8_t> MakeWav(const WavSpec &spec) {
+std::vector<std::uint8_t> MakeWav(const WavLayout &layout) {
   std::vector<std::uint8_t> bytes;
   PutId(bytes, "RIFF");
   Put32(bytes, 0); // RIFF size: readers do not rely on it
   PutId(bytes, "WAVE");
-  if (spec.ListChunkFirst) {
+  if (layout.ListChunkFirst) {
     PutId(bytes, "LIST");
     Put32(bytes, 3); // odd: padded to 4
     bytes.insert(bytes.end(), {'a', 'b', 'c', 0});
   }
   PutId(bytes, "fmt ");
   Put32(bytes, 16);
-  Put16(bytes, spec.Tag);
-  Put16(bytes, spec.Channels);
-  Put32(bytes, spec.Rate);
-  Put32(bytes, spec.Rate * spec.Channels * spec.Bits / 8);
-  Put16(bytes, spec.Channels * spec.Bits / 8);
-  Put16(bytes, spec.Bits);
+  Put16(bytes, layout.Tag);
+  Put16(bytes, layout.Channels);
+  Put32(bytes, layout.Rate);
+  Put32(bytes, layout.Rate * layout.Channels * layout.Bits / 8);
+  Put16(bytes, layout.Channels * layout.Bits / 8);
+  Put16(bytes, layout.Bits);
   PutId(bytes, "data");
-  Put32(bytes, spec.DataBytes);
-  for (std::uint32_t i = 0; i < spec.Present; ++i)
+  Put32(bytes, layout.DataBytes);
+  for (std::uint32_t i = 0; i < layout.Present; ++i)
     bytes.push_back(static_cast<std::uint8_t>(i * 7));
   return bytes;
 }
 
 struct RefusedCase {
   const char *Name;
-  WavSpec Spec;
+  WavLayout Layout;
   const char *Reason; // part of the error's text
 };
 
@@ -72,7 +72,7 @@ class RefusedWav : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedWav, IsRefusedWithAReasonNamingTheFile) {
   const RefusedCase &c = GetParam();
   try {
-    ParseWav("cue.wav", MakeWav(c.Spec));
+    ParseWav("cue.wav", MakeWav(c.Layout));
     FAIL() << "accepted";
   } catch (const PlatformError &error) {
     EXPECT_EQ(error.File, "cue.wav");
