@@ -36,7 +36,8 @@ void BM_DrawScreen(benchmark::State &state) {
   testing::ScriptedClock clock;
   testing::ScriptedRandom random;
   testing::ThrowingHost host;
-  TForm1 form(FormServices{canvas, player, clock, random, host});
+  platform::NoStalls stalls;
+  TForm1 form(FormServices{canvas, player, clock, random, host, stalls});
   testing::TestForm pictures; // solid pictures of the game's sizes
   form.Pictures = pictures.Form.Pictures;
   form.SoundOn = 1;

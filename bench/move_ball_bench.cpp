@@ -45,7 +45,8 @@ struct BenchForm {
   ScriptedClock Clock;
   ScriptedRandom Random;
   ThrowingHost Host;
-  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host}};
+  platform::NoStalls Stalls;
+  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host, Stalls}};
   Cell Ball;
 };
 

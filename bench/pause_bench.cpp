@@ -4,7 +4,7 @@
 // through the real font renderer, as in the game.
 #include "app/form.h"
 #include "platform/canvas.h"
-#include "platform/system_clock.h"
+#include "platform/seconds_clock.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "support/fakes.h"
 
@@ -20,10 +20,11 @@ struct CalibratedForm {
   platform::TtfTextRasterizer Text;
   platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
   testing::RecordingMediaPlayer Player;
-  platform::SystemClock Clock;
+  platform::SecondsClock Clock;
   testing::ScriptedRandom Random;
   testing::ThrowingHost Host;
-  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host}};
+  platform::NoStalls Stalls;
+  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host, Stalls}};
 
   CalibratedForm() {
     Form.SoundOn = 0;
@@ -59,7 +60,7 @@ void BM_StarDrawing(benchmark::State &state) {
 BENCHMARK(BM_StarDrawing);
 
 void BM_ClockReading(benchmark::State &state) {
-  platform::SystemClock clock;
+  platform::SecondsClock clock;
   for (auto _ : state)
     benchmark::DoNotOptimize(clock.SecondsDigit());
 }

@@ -145,7 +145,8 @@ struct RealFilesForm {
   ScriptedRandom Random;
   ThrowingHost Host;
   RecordingReporter Reporter;
-  TForm1 Form{FormServices{Canvas, *Player, Clock, Random, Host}};
+  platform::NoStalls Stalls;
+  TForm1 Form{FormServices{Canvas, *Player, Clock, Random, Host, Stalls}};
 };
 
 void ExpectOneErrorNaming(const RecordingReporter &reporter, const std::string &file) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace kelmo::testing {
@@ -90,6 +91,41 @@ TEST(Calibrate, WritesPleaseWaitAtItsPlaceInSize28) {
   EXPECT_EQ(t.Canvas.Pixel(0, 0), ink);
   EXPECT_EQ(t.Canvas.Pixel(27, 55), ink);
   EXPECT_EQ(t.Canvas.Pixel(28, 0), black);
+}
+
+// A count taken across a stall is taken again, under the same message; the
+// counts here differ so that the one kept can be told.
+TEST(Calibrate, CountsAgainAfterAStallAndKeepsTheLeastDisturbedCount) {
+  struct Case {
+    const char *Name;
+    std::deque<double> StalledMs; // what each measurement reports, then 0
+    int Measurements;
+    int Passes; // of the count that stands
+  } cases[] = {
+      {"undisturbed: one count", {}, 1, 1},
+      {"a stall, then a clean count", {3000}, 2, 2},
+      {"two stalls, then a clean count", {3000, 800}, 3, 3},
+      {"stalls every time: the least stalled count", {3000, 400, 900, 600}, 4, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TestForm t;
+    t.Form.SoundOn = 1;
+    t.Stalls.StalledMs = c.StalledMs;
+    // Count k ends after k passes: start 0, k - 1 readings of 1, then 4.
+    for (int k = 1; k <= 4; ++k) {
+      std::deque<int> digits = CountingFor(0, k, 1, 4);
+      t.Clock.Digits.insert(t.Clock.Digits.end(), digits.begin(), digits.end());
+    }
+    t.Text.Recording = true;
+    t.Form.Calibrate();
+    EXPECT_EQ(t.Stalls.Begun, c.Measurements);
+    EXPECT_EQ(t.Form.DelayFactor, 6.0 * c.Passes);
+    // The message once, however often the counting starts.
+    EXPECT_EQ(std::count(t.Text.Rendered.begin(), t.Text.Rendered.end(), Rendered{28, " Please "}),
+              1);
+    EXPECT_EQ(t.Player.Calls, (std::vector<std::string>{"open online.wav", "play online.wav"}));
+  }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/form_events.h"
+#include "platform/key_rules.h"
 #include "platform/web/key_mapping.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@ struct BrowserKeyCase {
 // the same key.
 const BrowserKeyCase BrowserKeyCases[] = {
     {83, "KeyS", vk::S},
-    {83, "KeyD", vk::S}, // a Dvorak S sits where QWERTY has D
-    {0, "KeyS", vk::S},  // a layout without Latin letters: the key's place
-    {229, "KeyC", 'C'},  // a key taken by an input method
+    {83, "KeyD", vk::S},                  // a Dvorak S sits where QWERTY has D
+    {0, "KeyS", vk::S},                   // a layout without Latin letters: the key's place
+    {229, "KeyC", platform::vk::Process}, // a key taken by an input method
     {48, "Digit0", '0'},
     {0, "Digit9", '9'},
     {32, "Space", vk::Space},
@@ -33,10 +34,23 @@ const BrowserKeyCase BrowserKeyCases[] = {
     {112, "F1", vk::F1},
     {113, "F2", vk::F2},
     {123, "F12", 123},
-    {124, "F13", 0},       // the desktop knows F1 to F12 only
-    {104, "Numpad8", 104}, // Num Lock on
-    {38, "Numpad8", 104},  // Num Lock off: still the keypad's 8, not an arrow
+    {124, "F13", 0}, // the desktop knows F1 to F12 only
+    // The keypad: digits with Num Lock on, which the browser's key code tells,
+    // and the cursor keys under the digits with it off.
+    {104, "Numpad8", 104},
+    {38, "Numpad8", vk::Up},
+    {40, "Numpad2", vk::Down},
+    {37, "Numpad4", vk::Left},
+    {39, "Numpad6", vk::Right},
+    {36, "Numpad7", 36},
+    {35, "Numpad1", 35},
+    {33, "Numpad9", 33},
+    {34, "Numpad3", 34},
+    {45, "Numpad0", 45},
+    {12, "Numpad5", 12},
     {96, "Numpad0", 96},
+    {110, "NumpadDecimal", 110},
+    {46, "NumpadDecimal", 46},
     {13, "NumpadEnter", vk::Enter},
     {107, "NumpadAdd", 107},
     {16, "ShiftLeft", 16},

@@ -9,7 +9,7 @@ namespace kelmo {
 
 TForm1::TForm1(const FormServices &services)
     : Canvas(services.Canvas), MediaPlayer1(services.MediaPlayer1), Clock(services.Clock),
-      Random(services.Random), Host(services.Host) {}
+      Random(services.Random), Host(services.Host), Stalls(services.Stalls) {}
 
 void TForm1::FormCreate() {
   SoundOn = 1;

@@ -15,6 +15,7 @@ class MediaPlayer;
 class Clock;
 class RandomSource;
 class ProcessHost;
+class StallWatch;
 } // namespace platform
 
 // What the form reaches outside itself. The program hands it the real
@@ -25,6 +26,7 @@ struct FormServices {
   platform::Clock &Clock;
   platform::RandomSource &Random;
   platform::ProcessHost &Host;
+  platform::StallWatch &Stalls;
 };
 
 // The main window of the game: all its state, its six event handlers, and
@@ -67,12 +69,17 @@ public:
   static constexpr int ClientWidth = 737;
   static constexpr int ClientHeight = 586;
 
+  // Counts of the speed measurement taken across a stall are taken again,
+  // this many times in all at most.
+  static constexpr int MeasurementAttempts = 4;
+
 protected:
   platform::Canvas &Canvas;
   platform::MediaPlayer &MediaPlayer1;
   platform::Clock &Clock;
   platform::RandomSource &Random;
   platform::ProcessHost &Host;
+  platform::StallWatch &Stalls;
 };
 
 } // namespace kelmo

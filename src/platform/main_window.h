@@ -13,6 +13,7 @@ class FormEvents;
 class MediaPlayer;
 class ProcessHost;
 class RandomSource;
+class StallWatch;
 
 // Where the main window opens and what its caption says; its client area is
 // the size of the canvas.
@@ -24,14 +25,15 @@ struct WindowSpec {
   int ClientHeight = 0;
 };
 
-// What a backend hands the form: its canvas, sound, clock, randomness and
-// process.
+// What a backend hands the form: its canvas, sound, clock, randomness,
+// process, and the watch over the speed measurement.
 struct BackendServices {
   Canvas &Screen;
   MediaPlayer &Player;
   Clock &Time;
   RandomSource &Random;
   ProcessHost &Host;
+  StallWatch &Stalls;
 };
 
 using FormFactory = std::function<std::unique_ptr<FormEvents>(const BackendServices &)>;

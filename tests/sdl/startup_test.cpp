@@ -1,5 +1,6 @@
 #include "app/main_window.h"
-#include "platform/sdl/application.h"
+#include "platform/form_driver.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sdl_video.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
@@ -31,8 +32,11 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
   t.Clock.Digits = {0, 1, 2, 3, 4}; // the calibration counts from 0 to 4
   RecordingReporter reporter;
   CurrentDirectory inGameDir(dir.Path());
-  platform::Application app(MainWindowSpec(), t.Canvas, t.Form, reporter);
-  app.Start();
+  platform::FormDriver driver(t.Canvas, reporter, t.Host);
+  platform::SdlWindow window(MainWindowSpec(), t.Canvas, driver);
+  driver.SetForm(&t.Form);
+  driver.SetPort(&window);
+  driver.Start();
 
   ASSERT_EQ(reporter.Errors.size(), 1u);
   EXPECT_NE(reporter.Errors[0].find("kelmo03.bmp"), std::string::npos) << reporter.Errors[0];
@@ -45,7 +49,7 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
       EXPECT_TRUE(t.Form.Pictures[k].Empty());
     }
   }
-  EXPECT_TRUE(SDL_GetWindowFlags(app.Window()) & SDL_WINDOW_SHOWN);
+  EXPECT_TRUE(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_SHOWN);
   EXPECT_EQ(t.Form.SoundOn, 1);
   EXPECT_GT(t.Form.DelayFactor, 0) << "activation ran the calibration";
   EXPECT_EQ(t.Canvas.Pixel(20, 15), platform::OpaquePixel(platform::clWhite))

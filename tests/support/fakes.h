@@ -7,6 +7,7 @@
 #include "platform/platform_error.h"
 #include "platform/process_host.h"
 #include "platform/random_source.h"
+#include "platform/stall_watch.h"
 #include "platform/text_rasterizer.h"
 
 #include <cstdint>
@@ -48,6 +49,22 @@ public:
   std::deque<int> Digits;
   int Reads = 0;
   int Last = 0;
+};
+
+// Says for each measurement in turn how long it stalled, then 0: counts
+// the measurements begun.
+class ScriptedStalls : public platform::StallWatch {
+public:
+  void BeginMeasurement() override { ++Begun; }
+  double EndMeasurement() override {
+    if (StalledMs.empty())
+      return 0;
+    double stalled = StalledMs.front();
+    StalledMs.pop_front();
+    return stalled;
+  }
+  std::deque<double> StalledMs;
+  int Begun = 0;
 };
 
 // Hands out the values it is given; when they run out, a fixed-seed

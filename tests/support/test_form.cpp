@@ -32,7 +32,7 @@ std::pair<int, int> PictureSize(int k) {
 
 TestForm::TestForm()
     : Canvas(TForm1::ClientWidth, TForm1::ClientHeight, Text),
-      Form(FormServices{Canvas, Player, Clock, Random, Host}) {
+      Form(FormServices{Canvas, Player, Clock, Random, Host, Stalls}) {
   Form.AppDir = "/game";
   for (int k = 0; k < TForm1::PictureCount; ++k) {
     auto [width, height] = PictureSize(k);

@@ -21,6 +21,7 @@ struct TestForm {
   ScriptedClock Clock;
   ScriptedRandom Random;
   ThrowingHost Host;
+  ScriptedStalls Stalls;
   TForm1 Form;
 
   // A board in a known state: the border "09", the field empty, the cursor

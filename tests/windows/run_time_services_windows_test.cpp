@@ -1,8 +1,8 @@
 #include "platform/bitmap.h"
 #include "platform/heartbeat.h"
 #include "platform/platform_error.h"
+#include "platform/seconds_clock.h"
 #include "platform/windows/icon_from_bitmap.h"
-#include "platform/windows/local_time_clock.h"
 #include "platform/windows/message_box_reporter.h"
 #include "platform/windows/windows_process_host.h"
 
@@ -16,9 +16,10 @@ struct BeatCounter : platform::Heartbeat {
   int Beats = 0;
 };
 
-TEST(LocalTimeClock, ReadsTheSecondsDigitAndBeatsOnEveryReading) {
+// The digit of local time, as the system keeps it, equals the shared clock's.
+TEST(SecondsClock, MatchesTheSystemsLocalTime) {
   BeatCounter heartbeat;
-  platform::LocalTimeClock clock;
+  platform::SecondsClock clock;
   clock.SetHeartbeat(&heartbeat);
   for (int reading = 1; reading <= 3; ++reading) {
     SYSTEMTIME before{}, after{};

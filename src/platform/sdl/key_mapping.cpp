@@ -1,5 +1,7 @@
 #include "platform/sdl/key_mapping.h"
 
+#include "platform/key_rules.h"
+
 namespace kelmo::platform {
 
 namespace {
@@ -24,27 +26,19 @@ constexpr KeyCode NamedKeys[] = {
 };
 
 // SDL names a keypad key by its digit whatever the NumLock state, and says
-// in the modifiers whether NumLock is on. With NumLock on the keypad types
-// digits and the decimal point; with it off it is a second set of cursor
-// keys, as the labels under the digits show.
-struct KeypadKey {
+// in the modifiers whether NumLock is on.
+struct KeypadPlace {
   SDL_Keycode Key;
-  int Digit;      // NumLock on
-  int Navigation; // NumLock off
+  KeypadKey Place;
 };
 
-constexpr KeypadKey KeypadKeys[] = {
-    {SDLK_KP_0, 96, 45},       // Insert
-    {SDLK_KP_1, 97, 35},       // End
-    {SDLK_KP_2, 98, 40},       // Down
-    {SDLK_KP_3, 99, 34},       // Page Down
-    {SDLK_KP_4, 100, 37},      // Left
-    {SDLK_KP_5, 101, 12},      // Clear
-    {SDLK_KP_6, 102, 39},      // Right
-    {SDLK_KP_7, 103, 36},      // Home
-    {SDLK_KP_8, 104, 38},      // Up
-    {SDLK_KP_9, 105, 33},      // Page Up
-    {SDLK_KP_PERIOD, 110, 46}, // Delete
+constexpr KeypadPlace KeypadKeys[] = {
+    {SDLK_KP_0, KeypadKey::Digit0},       {SDLK_KP_1, KeypadKey::Digit1},
+    {SDLK_KP_2, KeypadKey::Digit2},       {SDLK_KP_3, KeypadKey::Digit3},
+    {SDLK_KP_4, KeypadKey::Digit4},       {SDLK_KP_5, KeypadKey::Digit5},
+    {SDLK_KP_6, KeypadKey::Digit6},       {SDLK_KP_7, KeypadKey::Digit7},
+    {SDLK_KP_8, KeypadKey::Digit8},       {SDLK_KP_9, KeypadKey::Digit9},
+    {SDLK_KP_PERIOD, KeypadKey::Decimal},
 };
 
 int VirtualKeyOfKeycode(SDL_Keycode key, bool numLock) {
@@ -54,9 +48,9 @@ int VirtualKeyOfKeycode(SDL_Keycode key, bool numLock) {
     return '0' + (key - SDLK_0);
   if (key >= SDLK_F1 && key <= SDLK_F12)
     return 112 + (key - SDLK_F1);
-  for (const KeypadKey &keypad : KeypadKeys)
+  for (const KeypadPlace &keypad : KeypadKeys)
     if (keypad.Key == key)
-      return numLock ? keypad.Digit : keypad.Navigation;
+      return KeypadVirtualKey(keypad.Place, numLock);
   for (const KeyCode &named : NamedKeys)
     if (named.Key == key)
       return named.VirtualKey;

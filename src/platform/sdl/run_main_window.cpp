@@ -1,15 +1,17 @@
 #include "platform/main_window.h"
 
 #include "platform/canvas.h"
+#include "platform/farewell_player.h"
+#include "platform/form_driver.h"
 #include "platform/form_events.h"
 #include "platform/mersenne_random.h"
-#include "platform/sdl/application.h"
 #include "platform/sdl/exit_process_host.h"
 #include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/stderr_message_box_reporter.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
-#include "platform/system_clock.h"
+#include "platform/seconds_clock.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,20 +23,24 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     SdlVideo video;
     TtfTextRasterizer text;
     Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
-    SdlMediaPlayer player;
-    SystemClock clock;
+    StderrMessageBoxReporter reporter;
+    SdlMediaPlayer sound;
+    FarewellPlayer player(sound, reporter);
+    SecondsClock clock;
     MersenneRandom random;
     ExitProcessHost host;
-    StderrMessageBoxReporter reporter;
-    std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host});
+    FormDriver driver(canvas, reporter, host);
+    std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
 
-    Application application(windowSpec, canvas, *form, reporter);
-    application.SetIcon(icon);
-    application.SetPlayer(&player);
-    reporter.SetOwner(&application, &text);
-    clock.SetHeartbeat(&application);
-    application.Start();
-    application.Run();
+    SdlWindow window(windowSpec, canvas, driver);
+    window.SetIcon(icon);
+    reporter.SetOwner(&window, &text);
+    clock.SetHeartbeat(&driver);
+    driver.SetForm(form.get());
+    driver.SetPort(&window);
+    driver.SetFarewellPlayer(&player);
+    driver.Start();
+    driver.Run();
   } catch (const std::exception &error) {
     // Only the set-up can get here: the display or the text renderer is missing.
     std::fprintf(stderr, "kelmo: %s\n", error.what());

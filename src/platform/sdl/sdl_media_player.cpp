@@ -55,15 +55,7 @@ void SdlMediaPlayer::Open() {
   Cue = std::vector<std::uint8_t>(); // frees it, before the next cue is read
   CueOpen = false;
   OpenDevice();
-  if (!OpenFailureHandler) {
-    Load();
-    return;
-  }
-  try {
-    Load();
-  } catch (const PlatformError &error) {
-    OpenFailureHandler(error);
-  }
+  Load();
 }
 
 void SdlMediaPlayer::Load() {

@@ -29,14 +29,6 @@ public:
   void Play() override;
   void Close() override;
 
-  // While a handler is set, an Open that fails hands its error to it and
-  // leaves no cue open instead of throwing. The window sets one while it
-  // answers a close request, so that a farewell cue that cannot be opened
-  // is reported but does not keep the program alive.
-  void SetOpenFailureHandler(std::function<void(const PlatformError &)> handler) {
-    OpenFailureHandler = std::move(handler);
-  }
-
   // Whether cues reach a sound device (false: they play into silence).
   bool Audible();
   // Bytes of the open cue in the device's format, and bytes still waiting to
@@ -55,7 +47,6 @@ private:
   SDL_AudioSpec DeviceSpec{};
   std::vector<std::uint8_t> Cue; // the open cue, in the device's format
   bool CueOpen = false;
-  std::function<void(const PlatformError &)> OpenFailureHandler;
 };
 
 } // namespace kelmo::platform

@@ -1,6 +1,7 @@
 #include "platform/web/key_mapping.h"
 
 #include "platform/form_events.h"
+#include "platform/key_rules.h"
 
 #include <array>
 
@@ -11,22 +12,28 @@ namespace {
 constexpr std::array NamedKeys = {8,  9,  13, 16, 17, 18, 19, 20, 27, 32, 33, 34,  35,
                                   36, 37, 38, 39, 40, 44, 45, 46, 91, 92, 93, 144, 145};
 
-struct KeypadKey {
+struct KeypadCode {
   std::string_view Code;
   int VirtualKey;
 };
 
-constexpr KeypadKey KeypadKeys[] = {
+constexpr KeypadCode KeypadCodes[] = {
     {"NumpadEnter", 13},     {"NumpadMultiply", 106}, {"NumpadAdd", 107},
-    {"NumpadSubtract", 109}, {"NumpadDecimal", 110},  {"NumpadDivide", 111},
+    {"NumpadSubtract", 109}, {"NumpadDivide", 111},
 };
 
-int KeypadKeyOf(std::string_view code) {
+// The browser names a keypad key by its place whatever NumLock says; its
+// key code is a digit's (96 to 105, 110) with NumLock on and a cursor key's
+// with it off.
+int KeypadKeyOf(int keyCode, std::string_view code) {
+  bool numLock = (keyCode >= 96 && keyCode <= 105) || keyCode == 110;
   constexpr std::string_view Digit = "Numpad";
   if (code.size() == Digit.size() + 1 && code.starts_with(Digit) && code.back() >= '0' &&
       code.back() <= '9')
-    return 96 + (code.back() - '0');
-  for (const KeypadKey &key : KeypadKeys)
+    return KeypadVirtualKey(static_cast<KeypadKey>(code.back() - '0'), numLock);
+  if (code == "NumpadDecimal")
+    return KeypadVirtualKey(KeypadKey::Decimal, numLock);
+  for (const KeypadCode &key : KeypadCodes)
     if (key.Code == code)
       return key.VirtualKey;
   return 0;
@@ -43,8 +50,10 @@ int PlaceOf(std::string_view code) {
 } // namespace
 
 int VirtualKeyOf(int keyCode, std::string_view code) {
+  if (keyCode == vk::Process)
+    return vk::Process;
   if (code.starts_with("Numpad"))
-    return KeypadKeyOf(code);
+    return KeypadKeyOf(keyCode, code);
   if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9'))
     return keyCode;
   if (keyCode >= 112 && keyCode <= 123) // F1 to F12

@@ -8,9 +8,10 @@ namespace kelmo::platform {
 // desktop reports for that key: `keyCode` is the browser's legacy code,
 // `code` names the key's place on the keyboard ("KeyS", "Numpad8"). Letters
 // and digits go by the key, falling back to its place on layouts without
-// Latin letters; the keypad's digits are keypad digits whatever Num Lock says,
-// as on the desktop. Keys the desktop has no code for give 0; they are still
-// reported, since every key press redraws the screen.
+// Latin letters; the keypad gives digits or cursor keys as NumLock says, by
+// the shared keypad rule. A key taken by an input method gives vk::Process,
+// which never reaches the game. Keys the desktop has no code for give 0;
+// they are still reported, since every key press redraws the screen.
 int VirtualKeyOf(int keyCode, std::string_view code);
 
 // Whether the game acts on the key, so the browser must not (scrolling on

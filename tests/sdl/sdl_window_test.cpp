@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 #include "platform/canvas.h"
+#include "platform/farewell_player.h"
+#include "platform/form_driver.h"
 #include "platform/form_events.h"
-#include "platform/platform_error.h"
-#include "platform/sdl/application.h"
 #include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_window.h"
 #include "support/fakes.h"
+#include "support/recording_form.h"
 #include "support/temp_dir.h"
 
 #include <SDL.h>
@@ -19,73 +21,41 @@ namespace kelmo::testing {
 namespace {
 
 using platform::Canvas;
+using platform::FormDriver;
 using platform::MouseButton;
 
-// Writes down each event as it reaches the form, with what the form could
-// see at that moment.
-class RecordingForm : public platform::FormEvents {
-public:
-  explicit RecordingForm(Canvas &canvas) : Screen(canvas) {}
-
-  void FormCreate() override { Log.push_back(std::string("create ") + WindowState()); }
-  void FormActivate() override {
-    Log.push_back(std::string("activate ") + WindowState());
-    Screen.Rectangle(200, 180, 400, 280); // like the waiting message
+// A started window on the dummy video driver, run by the form driver around
+// a recording form.
+struct StartedWindow {
+  StartedWindow() {
+    Form.WindowState = [this] {
+      return std::string(SDL_GetWindowFlags(Window.Window()) & SDL_WINDOW_SHOWN ? "shown"
+                                                                                : "hidden");
+    };
+    Driver.SetForm(&Form);
+    Driver.SetPort(&Window);
+    Driver.Start();
   }
-  void FormPaint() override {
-    bool black = true;
-    for (std::uint32_t pixel : Screen.Pixels())
-      black = black && pixel == platform::OpaquePixel(platform::clBlack);
-    Log.push_back(black ? "paint on black" : "paint over old drawing");
-    // Marks at the canvas corners show where it lands in the window.
-    Screen.PenColor = platform::clWhite;
-    Screen.Rectangle(0, 0, 1, 1);
-    Screen.Rectangle(Screen.Width() - 1, Screen.Height() - 1, Screen.Width(), Screen.Height());
-  }
-  void FormKeyDown(int key) override {
-    Log.push_back("key " + std::to_string(key));
-    if (key == FailingKey)
-      throw platform::PlatformError("kelmo09.bmp", "No such file or directory");
-    Screen.Rectangle(100, 100, 110, 110);
-  }
-  void FormMouseDown(MouseButton button, int x, int y) override {
-    const char *names[] = {"left", "middle", "right", "other"};
-    Log.push_back(std::string("mouse ") + names[static_cast<int>(button)] + " " +
-                  std::to_string(x) + " " + std::to_string(y));
-  }
-  void FormClose() override { Log.push_back("close"); }
-
-  SDL_Window *Window = nullptr;
-  std::vector<std::string> Log;
-  int FailingKey = -1;
-
-private:
-  const char *WindowState() const {
-    return SDL_GetWindowFlags(Window) & SDL_WINDOW_SHOWN ? "shown" : "hidden";
-  }
-  Canvas &Screen;
-};
-
-// A started application on the dummy video driver around a recording form.
-struct StartedApplication {
-  StartedApplication()
-      : Screen(737, 586, Text), Form(Screen), App(MainWindowSpec(), Screen, Form, Reporter) {
-    Form.Window = App.Window();
-    App.Start();
+  // Handles what showing the window brought and forgets what the form saw.
+  void Settle() {
+    Driver.RunPending();
+    Form.Log.clear();
   }
   platform::SdlVideo Video;
   BoxTextRasterizer Text;
-  Canvas Screen;
-  RecordingForm Form;
+  Canvas Screen{737, 586, Text};
+  RecordingForm Form{Screen};
   RecordingReporter Reporter;
-  platform::Application App;
+  RecordingHost Host;
+  FormDriver Driver{Screen, Reporter, Host};
+  platform::SdlWindow Window{MainWindowSpec(), Screen, Driver};
 };
 
-TEST(Application, StartsWithCreateThenActivateOnceThenPaintOnBlack) {
-  StartedApplication started;
+TEST(SdlWindow, OpensHiddenThenShowsForTheActivationAtItsPlaceAndSize) {
+  StartedWindow started;
   EXPECT_EQ(started.Form.Log,
             (std::vector<std::string>{"create hidden", "activate shown", "paint on black"}));
-  SDL_Window *window = started.App.Window();
+  SDL_Window *window = started.Window.Window();
   EXPECT_STREQ(SDL_GetWindowTitle(window), "Kelmo");
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetWindowPosition(window, &x, &y);
@@ -162,31 +132,41 @@ const std::vector<DispatchCase> &DispatchCases() {
   return cases;
 }
 
-TEST(Application, DispatchesWindowEventsToTheForm) {
+TEST(SdlWindow, HandsTheSystemsEventsToTheForm) {
   for (const DispatchCase &test : DispatchCases()) {
     SCOPED_TRACE(test.Name);
-    StartedApplication started;
-    started.App.DispatchPending(); // whatever showing the window brought
-    started.Form.Log.clear();
+    StartedWindow started;
+    started.Settle();
     for (SDL_Event event : test.Events)
       SDL_PushEvent(&event);
-    started.App.DispatchPending();
+    started.Driver.RunPending();
     EXPECT_EQ(started.Form.Log, test.Expected);
     EXPECT_TRUE(started.Reporter.Errors.empty());
   }
 }
 
-TEST(Application, HandlerErrorIsReportedAndTheNextEventStillComes) {
-  StartedApplication started;
-  started.App.DispatchPending();
-  started.Form.Log.clear();
-  started.Form.FailingKey = platform::vk::F1;
-  for (SDL_Event event : {Key(SDLK_F1, SDL_SCANCODE_F1), Key(SDLK_s, SDL_SCANCODE_S)})
-    SDL_PushEvent(&event);
-  started.App.DispatchPending();
-  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"key 112", "key 83"}));
-  EXPECT_EQ(started.Reporter.Errors,
-            (std::vector<std::string>{"kelmo09.bmp: No such file or directory"}));
+// Keys and presses made while a handler runs reach the game afterwards, in
+// their order, and never start a handler inside the running one.
+TEST(SdlWindow, InputDuringALongHandlerWaitsInOrder) {
+  StartedWindow started;
+  started.Settle();
+  started.Form.OnKey = [&](int key) {
+    if (key != platform::vk::F1)
+      return;
+    for (SDL_Event event : {Key(SDLK_s, SDL_SCANCODE_S), Mouse(SDL_BUTTON_LEFT, 40, 50),
+                            Key(SDLK_UP, SDL_SCANCODE_UP)})
+      SDL_PushEvent(&event);
+    // A busy loop that draws, as the ball's travel does.
+    Uint64 end = SDL_GetTicks64() + 4 * static_cast<Uint64>(FormDriver::RefreshMs);
+    while (SDL_GetTicks64() < end)
+      started.Screen.Rectangle(300, 300, 301, 301);
+  };
+  SDL_Event f1 = Key(SDLK_F1, SDL_SCANCODE_F1);
+  SDL_PushEvent(&f1);
+  started.Driver.RunPending();
+  EXPECT_EQ(started.Form.Log,
+            (std::vector<std::string>{"key 112", "key 83", "mouse left 40 50", "key 38"}));
+  EXPECT_EQ(started.Form.MaxDepth, 1);
 }
 
 // The pixel of the window's surface at (x, y), as 0xRRGGBB.
@@ -201,11 +181,11 @@ platform::Color WindowPixel(SDL_Surface *surface, int x, int y) {
   return static_cast<platform::Color>(r << 16 | g << 8 | b);
 }
 
-TEST(Application, ShowsTheCanvasUnscaledAtTheTopLeft) {
-  StartedApplication started;
-  SDL_SetWindowSize(started.App.Window(), 800, 650);
-  started.App.DispatchPending(); // the resize repaints
-  SDL_Surface *surface = SDL_GetWindowSurface(started.App.Window());
+TEST(SdlWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
+  StartedWindow started;
+  SDL_SetWindowSize(started.Window.Window(), 800, 650);
+  started.Driver.RunPending(); // the resize repaints
+  SDL_Surface *surface = SDL_GetWindowSurface(started.Window.Window());
   ASSERT_NE(surface, nullptr);
   ASSERT_EQ(std::make_pair(surface->w, surface->h), std::make_pair(800, 650));
   for (int y = 0; y < surface->h; ++y)
@@ -220,13 +200,23 @@ TEST(Application, ShowsTheCanvasUnscaledAtTheTopLeft) {
 
 // Inside a handler's busy loop nothing returns to the event loop, yet what is
 // drawn reaches the window once a refresh interval has passed.
-TEST(Application, DrawingInsideALongHandlerReachesTheWindow) {
-  StartedApplication started;
-  SDL_Delay(2 * platform::Application::RefreshMs);
-  started.Screen.PenColor = platform::clYellow;
-  started.Screen.Rectangle(300, 300, 301, 301);
-  SDL_Surface *surface = SDL_GetWindowSurface(started.App.Window());
-  EXPECT_EQ(WindowPixel(surface, 300, 300), platform::clYellow);
+TEST(SdlWindow, DrawingInsideALongHandlerReachesTheWindow) {
+  StartedWindow started;
+  started.Settle();
+  platform::Color seen = platform::clBlack;
+  started.Form.OnKey = [&](int) {
+    started.Screen.PenColor = platform::clYellow;
+    started.Screen.Rectangle(300, 300, 301, 301);
+    // Keep drawing elsewhere until a refresh interval has passed.
+    Uint64 end = SDL_GetTicks64() + 2 * static_cast<Uint64>(FormDriver::RefreshMs);
+    while (SDL_GetTicks64() <= end)
+      started.Screen.Rectangle(10, 10, 11, 11);
+    seen = WindowPixel(SDL_GetWindowSurface(started.Window.Window()), 300, 300);
+  };
+  SDL_Event key = Key(SDLK_a, SDL_SCANCODE_A);
+  SDL_PushEvent(&key);
+  started.Driver.RunPending();
+  EXPECT_EQ(seen, platform::clYellow);
 }
 
 // Says farewell as the game does, on a close request and on any key: opens
@@ -254,9 +244,10 @@ private:
 };
 
 // Without its farewell cue the program must still end when the desktop or
-// the system asks: the failure is reported once and the farewell goes on.
-// The game's own ways out (Esc here) stop at the error and play on.
-TEST(Application, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
+// the system asks: the failure is reported once and the farewell goes on to
+// the end with status 0. The game's own ways out (Esc here) stop at the
+// error and play on.
+TEST(SdlWindow, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
   struct Way {
     const char *Name;
     std::function<void()> Ask;
@@ -283,25 +274,32 @@ TEST(Application, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
   platform::SdlVideo video;
   BoxTextRasterizer text;
   Canvas screen(737, 586, text);
-  platform::SdlMediaPlayer player;
+  platform::SdlMediaPlayer sound;
+  RecordingReporter reporter;
+  platform::FarewellPlayer player(sound, reporter);
   FarewellForm form(player);
   form.Cue = dir.File("voltage.wav"); // missing
-  RecordingReporter reporter;
-  platform::Application app(MainWindowSpec(), screen, form, reporter);
-  app.SetPlayer(&player);
-  app.Start();
-  app.DispatchPending();
+  RecordingHost host;
+  FormDriver driver(screen, reporter, host);
+  platform::SdlWindow window(MainWindowSpec(), screen, driver);
+  driver.SetForm(&form);
+  driver.SetPort(&window);
+  driver.SetFarewellPlayer(&player);
+  driver.Start();
+  driver.RunPending();
 
   for (const Way &way : ways) {
     SCOPED_TRACE(way.Name);
     form.Log.clear();
     reporter.Errors.clear();
+    host.Statuses.clear();
     way.Ask();
-    app.DispatchPending();
+    driver.RunPending();
     EXPECT_EQ(form.Log,
               way.Expected ? std::vector<std::string>{way.Expected} : std::vector<std::string>{});
     ASSERT_EQ(reporter.Errors.size(), 1u);
     EXPECT_EQ(reporter.Errors[0].find(form.Cue), 0u) << reporter.Errors[0];
+    EXPECT_EQ(host.Statuses, way.Expected ? std::vector<int>{0} : std::vector<int>{});
   }
 }
 

@@ -1,12 +1,11 @@
-#include "platform/sdl/application.h"
+#include "platform/sdl/sdl_window.h"
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/error_report.h"
+#include "platform/form_driver.h"
 #include "platform/form_events.h"
 #include "platform/platform_error.h"
 #include "platform/sdl/key_mapping.h"
-#include "platform/sdl/sdl_media_player.h"
 
 #include <SDL.h>
 
@@ -76,27 +75,24 @@ constexpr Uint32 IgnoredEvents[] = {
 };
 } // namespace
 
-Application::Application(const WindowSpec &windowSpec, Canvas &canvas, FormEvents &form,
-                         ErrorReporter &reporter)
-    : Screen(canvas), Form(form), Reporter(reporter),
-      MainWindow(CreateHiddenWindow(windowSpec, canvas)), Presenter(MainWindow, canvas) {
+SdlWindow::SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver)
+    : Driver(driver), MainWindow(CreateHiddenWindow(windowSpec, canvas)),
+      Presenter(MainWindow, canvas) {
   // Closing the window is the form's business (it says farewell first);
   // without this SDL would add a quit request of its own to the close.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   for (Uint32 type : IgnoredEvents)
     SDL_EventState(type, SDL_IGNORE);
   SDL_StopTextInput();
-  Screen.SetHeartbeat(this);
   SDL_AddEventWatch(NoteExposure, &ExposedWhileModal);
 }
 
-Application::~Application() {
+SdlWindow::~SdlWindow() {
   SDL_DelEventWatch(NoteExposure, &ExposedWhileModal);
-  Screen.SetHeartbeat(nullptr);
   SDL_DestroyWindow(MainWindow);
 }
 
-void Application::SetIcon(const Bitmap &icon) {
+void SdlWindow::SetIcon(const Bitmap &icon) {
   if (icon.Empty())
     return;
   // SDL copies the pixels; it only wants them writable in its signature.
@@ -109,60 +105,52 @@ void Application::SetIcon(const Bitmap &icon) {
   SDL_FreeSurface(surface);
 }
 
-void Application::Start() {
-  Handle([this] { Form.FormCreate(); });
+void SdlWindow::Show() {
   SDL_ShowWindow(MainWindow);
   SDL_RaiseWindow(MainWindow);
-  Presenter.Present(true);
-  // Activation comes once, here; focus changes later never repeat it.
-  Handle([this] { Form.FormActivate(); });
-  Repaint();
 }
 
-void Application::Run() {
-  SDL_Event event;
-  for (;;) {
-    DispatchPending();
-    if (!SDL_WaitEvent(&event))
-      return;
-    Dispatch(event);
-  }
+void SdlWindow::Present(bool always) {
+  Presenter.Present(always);
 }
 
-void Application::DispatchPending() {
+void SdlWindow::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event))
-    Dispatch(event);
-  // Like a desktop's paint message, a repaint waits until the queue is empty,
-  // and any number of exposures make one repaint.
-  if (RepaintDue)
-    Repaint();
+    Take(event);
 }
 
-void Application::Dispatch(const SDL_Event &event) {
+bool SdlWindow::WaitForEvents() {
+  SDL_Event event;
+  if (!SDL_WaitEvent(&event))
+    return false;
+  Take(event);
+  return true;
+}
+
+double SdlWindow::NowMs() {
+  return static_cast<double>(SDL_GetTicks64());
+}
+
+void SdlWindow::Take(const SDL_Event &event) {
   switch (event.type) {
-  case SDL_KEYDOWN: { // auto-repeats included: a held arrow keeps moving
-    int key = VirtualKeyOf(event.key.keysym);
-    Handle([this, key] { Form.FormKeyDown(key); });
+  case SDL_KEYDOWN: // auto-repeats included: a held arrow keeps moving
+    Driver.KeyDown(VirtualKeyOf(event.key.keysym));
     break;
-  }
-  case SDL_MOUSEBUTTONDOWN: {
-    MouseButton button = ButtonOf(event.button.button);
-    int x = event.button.x, y = event.button.y;
-    Handle([this, button, x, y] { Form.FormMouseDown(button, x, y); });
+  case SDL_MOUSEBUTTONDOWN:
+    Driver.MouseDown(ButtonOf(event.button.button), event.button.x, event.button.y);
     break;
-  }
   case SDL_QUIT: // a request from outside: SIGTERM, SIGINT, a hang-up
-    CloseRequested();
+    Driver.CloseRequested();
     break;
   case SDL_WINDOWEVENT:
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      CloseRequested();
+      Driver.CloseRequested();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      RepaintDue = true;
+      Driver.Exposed();
       break;
     default:
       break;
@@ -173,50 +161,14 @@ void Application::Dispatch(const SDL_Event &event) {
   }
 }
 
-void Application::Handle(const std::function<void()> &handler) {
-  RunHandler(Reporter, handler);
-  Presenter.Present();
-  LastRefresh = SDL_GetTicks64();
-}
-
-// The desktop or the system asks the program to end (the close button, a
-// logout, a signal). The form says farewell and ends the process. Should the
-// farewell cue fail to open, a program that stayed would ignore the request
-// and could only be killed: the failure is reported once, and the farewell
-// goes on without its sound, waits as usual and ends the program. Esc and
-// the exit picture are the game's own ways out and still stop at the error.
-void Application::CloseRequested() {
-  if (Player)
-    Player->SetOpenFailureHandler([this](const PlatformError &error) { Reporter.Report(error); });
-  Handle([this] { Form.FormClose(); });
-  if (Player)
-    Player->SetOpenFailureHandler(nullptr);
-}
-
-void Application::Repaint() {
-  RepaintDue = false;
-  Screen.Fill(clBlack);
-  Handle([this] { Form.FormPaint(); });
-}
-
-void Application::KeepAliveWhileModal() {
-  // Pumping answers the desktop's pings and queues the game's input for
-  // later; the canvas still holds the last picture, so an exposure is
+void SdlWindow::KeepAliveWhileModal() {
+  // Pumping answers the desktop's pings and queues the game's input in SDL
+  // for later; the canvas still holds the last picture, so an exposure is
   // mended by showing it again.
   ExposedWhileModal = false;
   SDL_PumpEvents();
   Presenter.Present(ExposedWhileModal);
-  LastRefresh = SDL_GetTicks64();
   SDL_Delay(10);
-}
-
-void Application::Beat() {
-  std::uint64_t now = SDL_GetTicks64();
-  if (now - LastRefresh < RefreshMs)
-    return;
-  LastRefresh = now;
-  SDL_PumpEvents();
-  Presenter.Present();
 }
 
 } // namespace kelmo::platform
