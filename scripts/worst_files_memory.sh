@@ -41,8 +41,9 @@ cue() {
 
 mkdir "$work/game"
 cp "$build/game/kelmo" "$work/game/"
-for k in $(seq -w 0 15); do picture "$work/game/kelmo$k.bmp"; done
-for name in online arrow hammer click reminder voltage; do cue "$work/game/$name.wav"; done
+# The same names as the game's own files, which the build just laid out.
+for file in "$build"/game/kelmo[0-9][0-9].bmp; do picture "$work/game/${file##*/}"; done
+for file in "$build"/game/*.wav; do cue "$work/game/${file##*/}"; done
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!

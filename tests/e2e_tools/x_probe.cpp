@@ -7,7 +7,11 @@
 //   x_probe close <window>          asks the window to close (WM_DELETE_WINDOW)
 //   x_probe cover <window> <ms>     maps a white window over it, then takes it
 //                                   away again after <ms> milliseconds
+//   x_probe change <window> <x> <y> watches the window's pixel (x, y) and
+//                                   prints the milliseconds until it first
+//                                   changes (at most 120 s; exit 1 if never)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
@@ -88,11 +92,38 @@ int Cover(Display *display, Window window, int milliseconds) {
   return 0;
 }
 
+unsigned long PixelAt(Display *display, Window window, int x, int y) {
+  XImage *image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (!image)
+    return ~0ul;
+  unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return pixel;
+}
+
+// Timing a change by polling a single pixel every few milliseconds: finer
+// than screenshots, which take a large part of a second each.
+int Change(Display *display, Window window, int x, int y) {
+  auto start = std::chrono::steady_clock::now();
+  const unsigned long first = PixelAt(display, window, x, y);
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+    if (PixelAt(display, window, x, y) != first) {
+      auto elapsed = std::chrono::steady_clock::now() - start;
+      std::printf("%lld\n",
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+      return 0;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+  return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: x_probe ping|close|cover <window> [count|ms]\n");
+    std::fprintf(stderr, "usage: x_probe ping|close|cover|change <window> [count|ms|x y]\n");
     return 2;
   }
   Display *display = XOpenDisplay(nullptr);
@@ -110,6 +141,8 @@ int main(int argc, char **argv) {
     status = 0;
   } else if (std::strcmp(argv[1], "cover") == 0) {
     status = Cover(display, window, number);
+  } else if (std::strcmp(argv[1], "change") == 0 && argc > 4) {
+    status = Change(display, window, number, std::atoi(argv[4]));
   }
   XCloseDisplay(display);
   return status;

@@ -1,9 +1,13 @@
 #include "app/main_window.h"
 #include "platform/canvas.h"
+#include "platform/farewell_player.h"
+#include "platform/form_driver.h"
 #include "platform/form_events.h"
 #include "platform/platform_error.h"
 #include "platform/windows/game_window.h"
+#include "platform/windows/play_sound_media_player.h"
 #include "support/fakes.h"
+#include "support/recording_form.h"
 
 #include <gtest/gtest.h>
 
@@ -16,80 +20,24 @@ namespace kelmo::testing {
 namespace {
 
 using platform::Canvas;
+using platform::FormDriver;
 using platform::GameWindow;
 using platform::MouseButton;
 
-// Writes down each event as it reaches the form, with what the form could
-// see at that moment.
-class RecordingForm : public platform::FormEvents {
-public:
-  explicit RecordingForm(Canvas &canvas) : Screen(canvas) {}
-
-  void FormCreate() override { Log.push_back(std::string("create ") + WindowState()); }
-  void FormActivate() override {
-    Log.push_back(std::string("activate ") + WindowState());
-    Screen.Rectangle(200, 180, 400, 280); // like the waiting message
-  }
-  void FormPaint() override {
-    bool black = true;
-    for (std::uint32_t pixel : Screen.Pixels())
-      black = black && pixel == platform::OpaquePixel(platform::clBlack);
-    Log.push_back(black ? "paint on black" : "paint over old drawing");
-    // Marks at the canvas corners show where it lands in the window.
-    Screen.PenColor = platform::clWhite;
-    Screen.Rectangle(0, 0, 1, 1);
-    Screen.Rectangle(Screen.Width() - 1, Screen.Height() - 1, Screen.Width(), Screen.Height());
-  }
-  void FormKeyDown(int key) override {
-    Log.push_back("key " + std::to_string(key));
-    ++Depth;
-    MaxDepth = std::max(MaxDepth, Depth);
-    if (OnKey)
-      OnKey(key);
-    --Depth;
-    if (key == FailingKey)
-      throw platform::PlatformError("kelmo09.bmp", "No such file or directory");
-  }
-  void FormMouseDown(MouseButton button, int x, int y) override {
-    const char *names[] = {"left", "middle", "right", "other"};
-    Log.push_back(std::string("mouse ") + names[static_cast<int>(button)] + " " +
-                  std::to_string(x) + " " + std::to_string(y));
-  }
-  void FormClose() override {
-    Log.push_back("close");
-    if (FarewellFails)
-      throw platform::PlatformError("voltage.wav", "The system cannot find the file specified.");
-  }
-
-  HWND Window = nullptr;
-  std::vector<std::string> Log;
-  int FailingKey = -1;
-  bool FarewellFails = false;
-  std::function<void(int key)> OnKey; // runs inside the key handler
-  int Depth = 0;
-  int MaxDepth = 0;
-
-private:
-  const char *WindowState() const { return IsWindowVisible(Window) ? "shown" : "hidden"; }
-  Canvas &Screen;
-};
-
-// A process host that notes the end rather than ending the test program.
-class RecordingHost : public platform::ProcessHost {
-public:
-  void EndProcess(int status) override { Statuses.push_back(status); }
-  std::vector<int> Statuses;
-};
-
-// A started window around a recording form.
+// A started window run by the form driver around a recording form.
 template <typename Host> struct StartedWindowWith {
   StartedWindowWith() {
-    Form.Window = Window.Handle();
-    Window.Start();
+    Form.WindowState = [this] {
+      return std::string(IsWindowVisible(Window.Handle()) ? "shown" : "hidden");
+    };
+    Driver.SetForm(&Form);
+    Driver.SetPort(&Window);
+    Driver.SetFarewellPlayer(&Farewell);
+    Driver.Start();
   }
   // Handles what is waiting and forgets what the form saw so far.
   void Settle() {
-    Window.DispatchPending();
+    Driver.RunPending();
     Form.Log.clear();
   }
 
@@ -98,13 +46,16 @@ template <typename Host> struct StartedWindowWith {
   RecordingForm Form{Screen};
   RecordingReporter Reporter;
   Host Process;
-  GameWindow Window{MainWindowSpec(), Screen, Form, Reporter, Process};
+  platform::PlaySoundMediaPlayer Sound;
+  platform::FarewellPlayer Farewell{Sound, Reporter};
+  FormDriver Driver{Screen, Reporter, Process};
+  GameWindow Window{MainWindowSpec(), Screen, Driver};
 };
 using StartedWindow = StartedWindowWith<ThrowingHost>;
 
 TEST(GameWindow, StartsWithCreateThenActivateOnceThenPaintOnBlack) {
   StartedWindow started;
-  started.Window.DispatchPending(); // the first paint message repaints once more
+  started.Driver.RunPending(); // the first paint message repaints once more
   ASSERT_GE(started.Form.Log.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(started.Form.Log.begin(), started.Form.Log.begin() + 3),
             (std::vector<std::string>{"create hidden", "activate shown", "paint on black"}));
@@ -185,7 +136,7 @@ TEST(GameWindow, DispatchesWindowMessagesToTheForm) {
     started.Settle();
     for (const Arrival &arrival : test.Arrivals)
       arrival(started.Window.Handle());
-    started.Window.DispatchPending();
+    started.Driver.RunPending();
     EXPECT_EQ(started.Form.Log, test.Expected);
     EXPECT_TRUE(started.Reporter.Errors.empty());
   }
@@ -197,7 +148,7 @@ TEST(GameWindow, HandlerErrorIsReportedAndTheNextEventStillComes) {
   started.Form.FailingKey = VK_F1;
   Key(VK_F1)(started.Window.Handle());
   Key('S')(started.Window.Handle());
-  started.Window.DispatchPending();
+  started.Driver.RunPending();
   EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"key 112", "key 83"}));
   EXPECT_EQ(started.Reporter.Errors,
             (std::vector<std::string>{"kelmo09.bmp: No such file or directory"}));
@@ -215,7 +166,8 @@ TEST(GameWindow, EventsDuringAHandlerWaitInOrder) {
     Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 50))(window);
     Key(VK_DOWN)(window);
     // The game's busy loop: drawing, drawing, drawing.
-    auto end = std::chrono::steady_clock::now() + 5 * GameWindow::RefreshInterval;
+    auto end = std::chrono::steady_clock::now() +
+               5 * std::chrono::milliseconds(static_cast<int>(FormDriver::RefreshMs));
     while (std::chrono::steady_clock::now() < end)
       started.Screen.TextOut(0, 0, "*");
     MSG waiting;
@@ -224,7 +176,7 @@ TEST(GameWindow, EventsDuringAHandlerWaitInOrder) {
         << "the heartbeat left the presses in the system's queue";
   };
   Key(VK_F2)(window);
-  started.Window.DispatchPending();
+  started.Driver.RunPending();
   EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"key 113", "mouse left 40 50", "key 40"}));
   EXPECT_EQ(started.Form.MaxDepth, 1) << "a handler ran inside another";
 }
@@ -245,7 +197,7 @@ TEST(GameWindow, AnswersTheDesktopDuringALongHandler) {
       started.Screen.TextOut(0, 0, "*");
   };
   Key('S')(window);
-  started.Window.DispatchPending();
+  started.Driver.RunPending();
   EXPECT_TRUE(answered.get());
 }
 
@@ -266,7 +218,7 @@ TEST(GameWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
   SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 63, outer.bottom - outer.top + 64,
                SWP_NOMOVE | SWP_NOZORDER);
   UpdateWindow(window);
-  started.Window.DispatchPending(); // the resize repaints
+  started.Driver.RunPending(); // the resize repaints
   RECT client{};
   GetClientRect(window, &client);
   ASSERT_EQ(std::make_pair(client.right, client.bottom), std::make_pair(800L, 650L));
@@ -286,35 +238,51 @@ TEST(GameWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
 TEST(GameWindow, DrawingInsideALongHandlerReachesTheWindow) {
   StartedWindow started;
   started.Settle();
-  Sleep(2 * static_cast<DWORD>(GameWindow::RefreshInterval.count()));
-  started.Screen.PenColor = platform::clYellow;
-  started.Screen.Rectangle(300, 300, 301, 301);
-  EXPECT_EQ(WindowPixel(started.Window.Handle(), 300, 300), platform::clYellow);
+  HWND window = started.Window.Handle();
+  platform::Color seen = platform::clBlack;
+  started.Form.OnKey = [&](int) {
+    started.Screen.PenColor = platform::clYellow;
+    started.Screen.Rectangle(300, 300, 301, 301);
+    // Keep drawing elsewhere until a refresh interval has passed.
+    auto end = std::chrono::steady_clock::now() +
+               2 * std::chrono::milliseconds(static_cast<int>(FormDriver::RefreshMs));
+    while (std::chrono::steady_clock::now() <= end)
+      started.Screen.Rectangle(10, 10, 11, 11);
+    seen = WindowPixel(window, 300, 300);
+  };
+  Key('A')(window);
+  started.Driver.RunPending();
+  EXPECT_EQ(seen, platform::clYellow);
+}
+
+// Says farewell as the game does: opens the farewell cue through the
+// player the driver mends, then goes on.
+void FarewellOn(StartedWindowWith<ThrowingHost> &started, const std::string &cue) {
+  started.Form.OnClose = [&started, cue] {
+    started.Farewell.FileName = cue;
+    started.Farewell.Open();
+    started.Form.Log.push_back("the farewell went on");
+  };
 }
 
 // Closing from the desktop runs the farewell (FormClose), which ends the
-// program. When the farewell cue cannot be opened, the error is reported
-// once and the program still ends, with status 0, after the farewell's wait.
+// program with status 0. When the farewell cue cannot be opened, the error
+// is reported once and the farewell still goes on to the end.
 TEST(GameWindow, CloseRequestEndsTheGameEvenWhenTheFarewellFails) {
-  for (bool fails : {false, true}) {
-    SCOPED_TRACE(fails ? "farewell cue missing" : "farewell returns");
-    StartedWindow started;
-    started.Settle();
-    started.Form.FarewellFails = fails;
-    started.Window.FarewellWait = std::chrono::milliseconds(100);
-    PostMessageW(started.Window.Handle(), WM_CLOSE, 0, 0);
-    Key('S')(started.Window.Handle()); // made after the close: never handled
-    auto begin = std::chrono::steady_clock::now();
-    try {
-      started.Window.DispatchPending();
-      ADD_FAILURE() << "the close request did not end the program";
-    } catch (const ProcessEnded &ended) {
-      EXPECT_EQ(ended.Status, 0);
-    }
-    EXPECT_GE(std::chrono::steady_clock::now() - begin, started.Window.FarewellWait);
-    EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"close"}));
-    EXPECT_EQ(started.Reporter.Errors.size(), fails ? 1u : 0u);
+  StartedWindow started;
+  started.Settle();
+  FarewellOn(started, "C:\\nowhere\\voltage.wav");
+  PostMessageW(started.Window.Handle(), WM_CLOSE, 0, 0);
+  Key('S')(started.Window.Handle()); // made after the close: never handled
+  try {
+    started.Driver.RunPending();
+    ADD_FAILURE() << "the close request did not end the program";
+  } catch (const ProcessEnded &ended) {
+    EXPECT_EQ(ended.Status, 0);
   }
+  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"close", "the farewell went on"}));
+  ASSERT_EQ(started.Reporter.Errors.size(), 1u);
+  EXPECT_NE(started.Reporter.Errors[0].find("voltage.wav"), std::string::npos);
 }
 
 // Windows ends the process once it has told the window that the session
@@ -322,13 +290,11 @@ TEST(GameWindow, CloseRequestEndsTheGameEvenWhenTheFarewellFails) {
 TEST(GameWindow, SessionEndRunsTheFarewellAtOnce) {
   StartedWindowWith<RecordingHost> started;
   started.Settle();
-  started.Form.FarewellFails = true;
-  started.Window.FarewellWait = std::chrono::milliseconds(10);
+  started.Form.OnClose = [&started] { started.Form.Log.push_back("the farewell went on"); };
   EXPECT_TRUE(SendMessageW(started.Window.Handle(), WM_QUERYENDSESSION, 0, 0));
   SendMessageW(started.Window.Handle(), WM_ENDSESSION, TRUE, 0);
-  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"close"}));
+  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"close", "the farewell went on"}));
   EXPECT_EQ(started.Process.Statuses, (std::vector<int>{0}));
-  EXPECT_EQ(started.Reporter.Errors.size(), 1u);
 }
 
 // Without an icon in the program's resources (as in this test program), the

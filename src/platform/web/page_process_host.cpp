@@ -1,7 +1,7 @@
 #include "platform/web/page_process_host.h"
 
-#include "platform/web/application.h"
 #include "platform/web/page.h"
+#include "platform/web/page_window.h"
 
 namespace kelmo::platform {
 

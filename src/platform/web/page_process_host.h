@@ -4,17 +4,17 @@
 
 namespace kelmo::platform {
 
-class Application;
+class PageWindow;
 
 // A page cannot close itself: ending the game leaves its last picture on the
 // canvas, stops the input and says under it that a reload starts a new game.
 class PageProcessHost : public ProcessHost {
 public:
   [[noreturn]] void EndProcess(int status) override;
-  void SetPage(Application *application) { Page = application; }
+  void SetPage(PageWindow *page) { Page = page; }
 
 private:
-  Application *Page = nullptr;
+  PageWindow *Page = nullptr;
 };
 
 } // namespace kelmo::platform

@@ -2,14 +2,16 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/farewell_player.h"
+#include "platform/form_driver.h"
 #include "platform/form_events.h"
 #include "platform/mersenne_random.h"
-#include "platform/web/application.h"
+#include "platform/seconds_clock.h"
 #include "platform/web/canvas_text_rasterizer.h"
 #include "platform/web/page.h"
-#include "platform/web/page_clock.h"
 #include "platform/web/page_process_host.h"
 #include "platform/web/page_reporter.h"
+#include "platform/web/page_window.h"
 #include "platform/web/web_media_player.h"
 
 namespace kelmo::platform {
@@ -19,20 +21,26 @@ namespace kelmo::platform {
 int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFactory &makeForm) {
   CanvasTextRasterizer text;
   Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
-  WebMediaPlayer player;
-  PageClock clock;
+  PageReporter reporter;
+  WebMediaPlayer sound;
+  FarewellPlayer player(sound, reporter);
+  SecondsClock clock;
   MersenneRandom random;
   PageProcessHost host;
-  PageReporter reporter;
-  std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host});
+  FormDriver driver(canvas, reporter, host);
+  std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
 
-  Application application(canvas, *form, reporter);
+  PageWindow page(canvas, driver);
   if (!icon.Empty())
     kelmo_set_icon(icon.Row(0), icon.GetWidth(), icon.GetHeight());
-  host.SetPage(&application);
-  clock.SetHeartbeat(&application);
-  application.Start();
-  application.Run();
+  host.SetPage(&page);
+  clock.SetHeartbeat(&driver);
+  driver.SetForm(form.get());
+  driver.SetPort(&page);
+  driver.SetFarewellPlayer(&player);
+  driver.Start();
+  driver.Run();
+  return 0;
 }
 
 } // namespace kelmo::platform

@@ -15,17 +15,7 @@ set(KELMO_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(KELMO_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
 
 # The game's files, as the host build names them.
-set(KELMO_WEB_FILES)
-foreach(number RANGE 0 15)
-  string(LENGTH "${number}" digits)
-  if(digits EQUAL 1)
-    set(number "0${number}")
-  endif()
-  list(APPEND KELMO_WEB_FILES kelmo${number}.bmp)
-endforeach()
-foreach(cue online arrow hammer click reminder voltage)
-  list(APPEND KELMO_WEB_FILES ${cue}.wav)
-endforeach()
+set(KELMO_WEB_FILES ${KELMO_GAME_FILES})
 
 # The loader that fetches them learns their names here.
 list(JOIN KELMO_WEB_FILES "\", \"" KELMO_WEB_FILE_LIST)

@@ -1,11 +1,13 @@
 #include "platform/main_window.h"
 
 #include "platform/canvas.h"
+#include "platform/farewell_player.h"
+#include "platform/form_driver.h"
 #include "platform/form_events.h"
 #include "platform/mersenne_random.h"
+#include "platform/seconds_clock.h"
 #include "platform/windows/game_window.h"
 #include "platform/windows/gdi_text_rasterizer.h"
-#include "platform/windows/local_time_clock.h"
 #include "platform/windows/message_box_reporter.h"
 #include "platform/windows/play_sound_media_player.h"
 #include "platform/windows/wide_text.h"
@@ -20,19 +22,24 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
   try {
     GdiTextRasterizer text;
     Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
-    PlaySoundMediaPlayer player;
-    LocalTimeClock clock;
+    MessageBoxReporter reporter;
+    PlaySoundMediaPlayer sound;
+    FarewellPlayer player(sound, reporter);
+    SecondsClock clock;
     MersenneRandom random;
     WindowsProcessHost host;
-    MessageBoxReporter reporter;
-    std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host});
+    FormDriver driver(canvas, reporter, host);
+    std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
 
-    GameWindow window(windowSpec, canvas, *form, reporter, host);
+    GameWindow window(windowSpec, canvas, driver);
     window.SetIcon(icon);
     reporter.SetOwner(window.Handle());
-    clock.SetHeartbeat(&window);
-    window.Start();
-    window.Run();
+    clock.SetHeartbeat(&driver);
+    driver.SetForm(form.get());
+    driver.SetPort(&window);
+    driver.SetFarewellPlayer(&player);
+    driver.Start();
+    driver.Run();
   } catch (const std::exception &error) {
     // Only the set-up can get here: no window or no text renderer. A program
     // started from Explorer has no console, so the box says it too.

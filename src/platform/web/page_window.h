@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/web/canvas_presenter.h"
+#include "platform/window_port.h"
+
+namespace kelmo::platform {
+
+class Canvas;
+class FormDriver;
+
+// The game's page: the form driver's port in the browser. Keys are heard
+// on the whole page and presses on the canvas; both go to the driver and
+// wake the program if it waits. The program waits for input without
+// polling, and yields to the page from the heartbeat inside the game's busy
+// loops, so the browser paints and takes input meanwhile.
+class PageWindow : public WindowPort {
+public:
+  PageWindow(Canvas &canvas, FormDriver &driver);
+  ~PageWindow() override;
+  PageWindow(const PageWindow &) = delete;
+  PageWindow &operator=(const PageWindow &) = delete;
+
+  void Show() override {}
+  void Present(bool always) override;
+  void PumpEvents() override;
+  bool WaitForEvents() override;
+  double NowMs() override;
+  // Asking the page for the time costs more than most drawings.
+  int BeatsPerClockReading() const override { return 64; }
+  void WaitUntilVisible() override;
+
+  // The game is over for this page: the last picture stays, input stops.
+  void End();
+
+  const Canvas &Surface() const { return Screen; }
+  FormDriver &Driver() { return Forms; }
+
+private:
+  void Attach();
+  void Detach();
+
+  Canvas &Screen;
+  FormDriver &Forms;
+  CanvasPresenter Presenter;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,88 @@
+// The page frozen during "Please wait", as a browser freezes a background
+// tab: the speed measurement must notice and count again, so the ball then
+// travels at the pace of an undisturbed page.
+//
+// Both pages start counting on the turn of the tenth second (the measurement
+// waits for the digit 0 when it first reads 7, 8 or 9), so both count for
+// the same four seconds and their paces compare closely.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const k = require('./kelmo_page');
+
+const Tolerance = 0.25;
+
+async function untilDigit(digit) {
+  while (Math.floor(Date.now() / 1000) % 10 !== digit)
+    await k.sleep(10);
+}
+
+// The ball with the longest straight run of free cells beside it.
+function straightMove(field) {
+  let best = null;
+  for (const from of field.balls)
+    for (const [dr, dc] of [[0, 1], [0, -1], [1, 0], [-1, 0]]) {
+      let cells = 0;
+      for (let r = from.row + dr, c = from.col + dc;
+           r >= 1 && r <= 9 && c >= 1 && c <= 9 && !field.ball(r, c); r += dr, c += dc)
+        cells++;
+      if (cells > 0 && (!best || cells > best.cells))
+        best = {from, to: {row: from.row + dr * cells, col: from.col + dc * cells}, cells};
+    }
+  return best;
+}
+
+// Milliseconds a cell takes: from the press on the goal until the ball
+// covers the goal's middle, which it does half a cell before it arrives.
+async function cellPace(page) {
+  await k.settle(page);
+  const move = straightMove(k.readField(await k.canvasPixels(page)));
+  assert.ok(move && move.cells >= 3, 'a straight way of three cells');
+  await k.clickCell(page, move.from);
+  await k.settle(page);
+  const x = k.cellX(move.to.col) + 28, y = k.cellY(move.to.row) + 22;
+  await page.evaluate((x, y) => {
+    const context = document.getElementById('kelmo').getContext('2d');
+    const first = context.getImageData(x, y, 1, 1).data.join();
+    window.kelmoTiming = {pressed: 0, arrived: 0};
+    window.addEventListener('pointerdown', () => { kelmoTiming.pressed = performance.now(); },
+                            {capture: true, once: true});
+    const watch = setInterval(() => {
+      if (context.getImageData(x, y, 1, 1).data.join() !== first) {
+        kelmoTiming.arrived = performance.now();
+        clearInterval(watch);
+      }
+    }, 4);
+  }, x, y);
+  await k.clickCell(page, move.to);
+  await k.until(page, () => kelmoTiming.arrived > 0, {timeout: 60000});
+  const {pressed, arrived} = await page.evaluate(() => kelmoTiming);
+  return (arrived - pressed) / (move.cells - 0.5);
+}
+
+async function paceOfAPage({freezeMs}) {
+  await untilDigit(7);
+  const game = await k.openGame({viewport: {width: 800, height: 700}});
+  try {
+    if (freezeMs) {
+      const cdp = await game.page.target().createCDPSession();
+      await k.until(game.page, () => window.kelmoPage && kelmoPage.presents > 0);
+      await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+      await k.sleep(freezeMs);
+      await untilDigit(7);
+      await cdp.send('Page.setWebLifecycleState', {state: 'active'});
+    }
+    return await cellPace(game.page);
+  } finally {
+    await game.close();
+  }
+}
+
+test('a page frozen while it measures keeps the undisturbed pace', async () => {
+  const calm = await paceOfAPage({freezeMs: 0});
+  const frozen = await paceOfAPage({freezeMs: 6000});
+  console.log(`undisturbed: ${calm.toFixed(0)} ms a cell; frozen 6 s while measuring: ` +
+              `${frozen.toFixed(0)} ms a cell`);
+  assert.ok(Math.abs(frozen - calm) <= Tolerance * calm,
+            `${frozen.toFixed(0)} ms a cell after the freeze against ${calm.toFixed(0)} ms`);
+});
