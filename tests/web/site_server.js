@@ -12,6 +12,8 @@ const types = {
   '.wasm': 'application/wasm',
   '.bmp': 'image/bmp',
   '.wav': 'audio/wav',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves `root`; names in `missing` answer 404 as if absent. Resolves to

@@ -5,6 +5,7 @@
 #include "platform/form_events.h"
 #include "platform/web/key_mapping.h"
 #include "platform/web/page.h"
+#include "platform/web/page_input.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -74,11 +75,13 @@ Application::~Application() {
 void Application::Attach() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyDown);
   emscripten_set_mousedown_callback(CanvasTarget, this, EM_TRUE, OnMouseDown);
+  SetPagePressTarget(this);
 }
 
 void Application::Detach() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
   emscripten_set_mousedown_callback(CanvasTarget, nullptr, EM_TRUE, nullptr);
+  SetPagePressTarget(nullptr);
 }
 
 void Application::Queue(const InputEvent &event) {
