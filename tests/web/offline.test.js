@@ -34,13 +34,11 @@ test('installable, and plays offline after the first visit', async () => {
       assert.ok(site.sent.files.includes(name), `${name} was served`);
 
     const devtools = await page.target().createCDPSession();
-    let errors;
-    for (let tries = 0; tries < 100; tries++) {
-      ({installabilityErrors: errors} = await devtools.send('Page.getInstallabilityErrors'));
-      if (errors.length === 0)
-        break;
-      await k.sleep(100);
-    }
+    // Once Chromium has read the manifest, it finds nothing against installing.
+    const {url, errors: manifestErrors} = await devtools.send('Page.getAppManifest');
+    assert.equal(new URL(url).pathname, '/kelmo.webmanifest');
+    assert.deepEqual(manifestErrors, []);
+    const {installabilityErrors: errors} = await devtools.send('Page.getInstallabilityErrors');
     assert.deepEqual(errors, [], 'Chromium would install the page');
 
     // Every file of the site in one cache.

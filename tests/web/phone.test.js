@@ -120,8 +120,8 @@ test('a phone in portrait: the full width, taps that select and move, one switch
 });
 
 test('a phone held either way keeps the canvas and the lines on the screen', async () => {
-  // Missing pictures make lines under the canvas.
-  const missing = ['kelmo10.bmp', 'kelmo11.bmp', 'kelmo12.bmp', 'kelmo13.bmp', 'kelmo08.bmp'];
+  // A missing picture and a missing cue make lines under the canvas.
+  const missing = ['kelmo10.bmp', 'online.wav'];
   const game = await k.openGame({viewport: landscape, missing});
   const {page} = game;
   try {

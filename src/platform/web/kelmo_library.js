@@ -192,6 +192,15 @@ var KelmoLibrary = {
              '", "Liberation Mono", monospace';
     },
 
+    // The characters of a line, each with its advance rounded to whole
+    // pixels: the desktop's renderer places hinted glyphs, which advance by
+    // whole pixels, so lines come out as wide there as here.
+    glyphs: function(context, text) {
+      return Array.from(text).map(function(character) {
+        return {text: character, advance: Math.round(context.measureText(character).width)};
+      });
+    },
+
     // The font's ascent and descent in ems, measured once at a large size
     // where the engine's rounding does not matter.
     fontBox: function(family, bold) {
@@ -318,8 +327,11 @@ var KelmoLibrary = {
     var box = Kelmo.fontBox(family, bold);
     var context = Kelmo.textCanvas();
     context.font = Kelmo.fontText(family, pixelSize, bold);
-    var metrics = context.measureText(UTF8ToString(text));
-    HEAP32[width >> 2] = Math.ceil(metrics.width);
+    var advance = 0;
+    Kelmo.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
+      advance += glyph.advance;
+    });
+    HEAP32[width >> 2] = advance;
     HEAP32[height >> 2] = Math.ceil((box.ascent + box.descent) * pixelSize);
     HEAP32[baseline >> 2] = Math.ceil(box.ascent * pixelSize);
   },
@@ -336,7 +348,11 @@ var KelmoLibrary = {
     context.font = Kelmo.fontText(family, pixelSize, bold);
     context.fillStyle = '#fff';
     context.textBaseline = 'alphabetic';
-    context.fillText(UTF8ToString(text), 0, baseline);
+    var x = 0;
+    Kelmo.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
+      context.fillText(glyph.text, x, baseline);
+      x += glyph.advance;
+    });
     var pixels = context.getImageData(0, 0, width, height).data;
     for (var i = 0; i < width * height; i++)
       HEAPU8[coverage + i] = pixels[4 * i + 3];
