@@ -1,7 +1,7 @@
 // The page as an installable app: the manifest and its icons and the service
 // worker are served, Chromium finds nothing against installing it, and once
 // visited the page plays with the network gone. A new version of the site
-// takes over on the visit after the one that found it.
+// takes over on the next visit.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -50,11 +50,12 @@ test('installable, and plays offline after the first visit', async () => {
     const siteFiles = fs.readdirSync(k.siteDir).filter((name) => name !== 'sw.js');
     assert.deepEqual(kept.map((name) => name.slice(1)).sort(), siteFiles.sort());
 
-    // The network goes; a reload plays all the same, with nothing fetched.
+    // The network goes, for the browser and at the server; a reload plays
+    // all the same, with nothing fetched.
     await devtools.send('Network.enable');
     await devtools.send('Network.emulateNetworkConditions',
                         {offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
-    const sentBefore = site.sent.bytes;
+    site.offline(true);
     await page.reload();
     await k.settle(page);
     const field = k.readField(await k.canvasPixels(page));
@@ -64,14 +65,15 @@ test('installable, and plays offline after the first visit', async () => {
     await k.settle(page, shown);
     assert.equal(k.frameColour(await k.canvasPixels(page), field.balls[0].row, field.balls[0].col),
                  k.Yellow, 'a press selects a ball offline');
-    assert.equal(site.sent.bytes, sentBefore, 'nothing came from the server');
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null),
+              'the service worker served the page');
     assert.deepEqual(game.uncaught, []);
   } finally {
     await game.close();
   }
 });
 
-test('a new version takes over on the next visit and drops the old cache', async () => {
+test('a new version takes over on the next visit and replaces the kept one', async () => {
   // A copy of the site that can be published anew.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-site-'));
   for (const name of fs.readdirSync(k.siteDir))
@@ -89,14 +91,15 @@ test('a new version takes over on the next visit and drops the old cache', async
                                                                    '<title>Kelmo, again</title>'));
     fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, oldCache + '-new'));
 
-    // The next visit still gets the version it had, and finds the new one.
+    // The next visit is the new version, and it is kept in place of the old.
     await page.reload();
     await k.settle(page);
-    assert.equal(await page.title(), 'Kelmo');
+    assert.equal(await page.title(), 'Kelmo, again');
     await k.until(page, (name) => caches.keys().then((names) =>
                     names.length === 1 && names[0] === name), {arg: oldCache + '-new'});
 
-    // The one after that is the new version.
+    // Offline, the kept version is the new one.
+    game.site.offline(true);
     await page.reload();
     await k.settle(page);
     assert.equal(await page.title(), 'Kelmo, again');
