@@ -159,7 +159,17 @@ async function settle(page, presents = 0) {
 
 const presents = (page) => page.evaluate(() => kelmoPage.presents);
 
+// Saves what the page shows as `name` in KELMO_SCREENSHOT_DIR, when set, to
+// be looked at.
+async function screenshot(page, name) {
+  const folder = process.env.KELMO_SCREENSHOT_DIR;
+  if (folder) {
+    fs.mkdirSync(folder, {recursive: true});
+    await page.screenshot({path: path.join(folder, name)});
+  }
+}
+
 module.exports = {
   openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
-  clickCell, settle, presents, sleep, cellX, cellY, White, Yellow, siteDir,
+  clickCell, settle, presents, screenshot, sleep, cellX, cellY, White, Yellow, siteDir,
 };

@@ -2,8 +2,6 @@
 // canvas takes the screen's width in portrait and its height in landscape,
 // the page never scrolls, a tap is one press at once, and keys still work.
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
@@ -50,14 +48,6 @@ async function soundPicture(page) {
   return parts.join(',');
 }
 
-async function screenshot(page, name) {
-  const folder = process.env.KELMO_SCREENSHOT_DIR;
-  if (folder) {
-    fs.mkdirSync(folder, {recursive: true});
-    await page.screenshot({path: path.join(folder, name)});
-  }
-}
-
 test('a phone in portrait: the full width, taps that select and move, one switch a tap', async () => {
   const game = await k.openGame({viewport: portrait});
   const {page} = game;
@@ -67,7 +57,7 @@ test('a phone in portrait: the full width, taps that select and move, one switch
     assertFits(view, 'portrait');
     assert.ok(view.canvas.width >= 0.9 * view.width,
               `the board takes ${view.canvas.width} of ${view.width} CSS pixels`);
-    await screenshot(page, 'phone-portrait.png');
+    await k.screenshot(page, 'phone-portrait.png');
 
     let field = k.readField(await k.canvasPixels(page));
     const move = k.findMove(field);
@@ -132,7 +122,7 @@ test('a phone held either way keeps the canvas and the lines on the screen', asy
     assertFits(view, 'landscape');
     assert.ok(view.canvas.height >= 0.95 * view.height,
               `the board takes ${view.canvas.height} of ${view.height} CSS pixels`);
-    await screenshot(page, 'phone-landscape.png');
+    await k.screenshot(page, 'phone-landscape.png');
 
     await page.setViewport(portrait);
     await k.until(page, () => innerWidth === 390);
@@ -150,7 +140,7 @@ test('a phone held either way keeps the canvas and the lines on the screen', asy
     view = await layout(page);
     assertFits(view, 'landscape after the end');
     assert.ok(view.canvas.height >= 0.95 * view.height);
-    await screenshot(page, 'phone-landscape-ended.png');
+    await k.screenshot(page, 'phone-landscape-ended.png');
     assert.deepEqual(game.uncaught, []);
   } finally {
     await game.close();

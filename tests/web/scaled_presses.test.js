@@ -48,6 +48,7 @@ test('presses at 125 % and 150 % land on the canvas pixel under them', async () 
                     {arg: `${screen.width}x${screen.height}@${screen.deviceScaleFactor}`});
       const view = await shown(page);
       ways.add(view.crisp ? 'crisp' : 'smooth');
+      await k.screenshot(page, `scaled-${screen.deviceScaleFactor}-${screen.width}x${screen.height}.png`);
       const label = `${screen.deviceScaleFactor} at ${screen.width}x${screen.height}`;
       assert.ok(view.right <= view.width && view.bottom <= view.height, `${label}: canvas on screen`);
       // The whole-pixel scale, or the largest that fits (lines under it take < 30 px).

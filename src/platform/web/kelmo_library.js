@@ -233,6 +233,10 @@ var KelmoLibrary = {
     Kelmo.canvas = Kelmo.element('kelmo');
     Kelmo.context = Kelmo.canvas.getContext('2d', {alpha: false});
     window.kelmoPage = Kelmo.page;
+    // 'none' before the player's first gesture, then 'running' or 'suspended'.
+    Kelmo.page.soundState = function() {
+      return Kelmo.audio ? Kelmo.audio.state : 'none';
+    };
     Kelmo.canvas.addEventListener('contextmenu', function(event) {
       event.preventDefault();
     });
