@@ -58,9 +58,12 @@ var KelmoLibrary = {
       var infoWidth = side ? Math.min(width - shownWidth, 2 * Kelmo.besideWidth) : width;
       info.style.width = Math.max(infoWidth, 0) + 'px';
       info.style.maxHeight = Math.max(side ? height : height - shownHeight, 0) + 'px';
-      // Centred, on a whole device pixel so that a crisp canvas stays crisp.
-      var left = ((side ? width - infoWidth : width) - shownWidth) / 2;
-      canvas.style.marginLeft = Math.max(Math.floor(left * ratio) / ratio, 0) + 'px';
+      // Centred, on a whole device pixel so that a crisp canvas stays crisp;
+      // the lines under it begin where it begins.
+      var left = Math.max(((side ? width - infoWidth : width) - shownWidth) / 2, 0);
+      left = Math.floor(left * ratio) / ratio;
+      canvas.style.marginLeft = left + 'px';
+      info.style.paddingLeft = (side ? 8 : left + 8) + 'px';
       Kelmo.page.scale = scale;
       Kelmo.page.crisp = crisp;
       Kelmo.page.beside = side;
