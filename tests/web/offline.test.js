@@ -8,6 +8,7 @@ const os = require('os');
 const path = require('path');
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const zlib = require('zlib');
 const k = require('./kelmo_page');
 
 // Waits until the service worker is active and has kept the site.
@@ -107,4 +108,12 @@ test('a new version takes over on the next visit and replaces the kept one', asy
     await game.close();
     fs.rmSync(folder, {recursive: true, force: true});
   }
+});
+
+// A phone keeps the whole site at the first visit: it stays small.
+test('the site is at most 1 MB gzipped', () => {
+  let total = 0;
+  for (const name of fs.readdirSync(k.siteDir))
+    total += zlib.gzipSync(fs.readFileSync(path.join(k.siteDir, name)), {level: 6}).length;
+  assert.ok(total <= 1024 * 1024, `${total} bytes gzipped`);
 });
