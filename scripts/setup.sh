@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps desktop-file-utils bc
   dpkg-dev file lintian man-db

@@ -1,6 +1,7 @@
 #include "platform/form_driver.h"
 
 #include "platform/canvas.h"
+#include "platform/canvas_point.h"
 #include "platform/error_report.h"
 #include "platform/farewell_player.h"
 #include "platform/form_events.h"
@@ -8,7 +9,7 @@
 #include "platform/process_host.h"
 #include "platform/window_port.h"
 
-#include <cmath>
+#include <optional>
 
 namespace kelmo::platform {
 
@@ -26,11 +27,6 @@ private:
   bool Before;
 };
 
-// The canvas pixel under a point of the window, at the given scale. A point
-// left of or above the canvas stays negative, so it never lands on pixel 0.
-int CanvasPixel(double shown, double scale) {
-  return static_cast<int>(std::floor(shown / scale));
-}
 } // namespace
 
 FormDriver::FormDriver(Canvas &canvas, ErrorReporter &reporter, ProcessHost &host)
@@ -49,7 +45,11 @@ void FormDriver::KeyDown(int virtualKey) {
 }
 
 void FormDriver::MouseDown(MouseButton button, double x, double y) {
-  Queue({Event::Kind::Mouse, 0, button, CanvasPixel(x, Scale), CanvasPixel(y, Scale)});
+  // A point left of or above the canvas stays negative, so it never lands
+  // on pixel 0; a point that is no number at all is no press.
+  std::optional<CanvasPoint> point = CanvasPointAt(x, y, Scale);
+  if (point)
+    Queue({Event::Kind::Mouse, 0, button, point->X, point->Y});
 }
 
 void FormDriver::CloseRequested() {

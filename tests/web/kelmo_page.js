@@ -18,10 +18,10 @@ const cellY = (row) => CellSize * (row + 1) - 85;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Starts a server for the site and a browser on it. `missing` names files
-// the server answers 404 for.
-async function openGame({missing = [], viewport = {width: 1600, height: 1300}} = {}) {
-  const site = await serveSite(siteDir, {missing});
+// Starts a server for the site (`root`, the built one unless given) and a
+// browser on it. `missing` names files the server answers 404 for.
+async function openGame({missing = [], viewport = {width: 1600, height: 1300}, root = siteDir} = {}) {
+  const site = await serveSite(root, {missing});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -159,7 +159,17 @@ async function settle(page, presents = 0) {
 
 const presents = (page) => page.evaluate(() => kelmoPage.presents);
 
+// Saves what the page shows as `name` in KELMO_SCREENSHOT_DIR, when set, to
+// be looked at.
+async function screenshot(page, name) {
+  const folder = process.env.KELMO_SCREENSHOT_DIR;
+  if (folder) {
+    fs.mkdirSync(folder, {recursive: true});
+    await page.screenshot({path: path.join(folder, name)});
+  }
+}
+
 module.exports = {
   openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
-  clickCell, settle, presents, sleep, cellX, cellY, White, Yellow, siteDir,
+  clickCell, settle, presents, screenshot, sleep, cellX, cellY, White, Yellow, siteDir,
 };

@@ -12,13 +12,21 @@ const types = {
   '.wasm': 'application/wasm',
   '.bmp': 'image/bmp',
   '.wav': 'audio/wav',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves `root`; names in `missing` answer 404 as if absent. Resolves to
-// {url, close, sent}.
+// {url, close, sent, offline}; while `offline(true)` holds, every request
+// fails as with the network gone.
 function serveSite(root, {missing = []} = {}) {
   const sent = {bytes: 0, files: []};
+  let gone = false;
   const server = http.createServer((request, response) => {
+    if (gone) {
+      request.socket.destroy();
+      return;
+    }
     let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     if (name === '/')
       name = '/index.html';
@@ -45,6 +53,9 @@ function serveSite(root, {missing = []} = {}) {
       resolve({
         url: `http://127.0.0.1:${port}/`,
         sent,
+        offline: (value) => {
+          gone = value;
+        },
         close: () => new Promise((done) => server.close(done)),
       });
     });

@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 namespace {
 std::string PictureName(int number) {
@@ -38,6 +39,9 @@ int main(int argc, char **argv) {
     for (const Cue &cue : MakeCues())
       WriteWav(folder / cue.FileName, cue.Samples);
     WritePng(folder / "kelmo.png", AppIcon());
+    // The browser page's icons, for a phone's home screen and its splash.
+    for (int side : {192, 512})
+      WritePng(folder / ("kelmo-" + std::to_string(side) + ".png"), AppIcon(side));
     // The Windows program's icon, at the sizes Explorer and the taskbar use.
     WriteIco(folder / "kelmo.ico",
              {AppIcon(16), AppIcon(24), AppIcon(32), AppIcon(48), AppIcon(64)});

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <zlib.h>
 
 namespace kelmo::assetgen {
 
@@ -25,16 +29,6 @@ std::uint32_t Crc32(const std::vector<std::uint8_t> &bytes) {
   return crc ^ 0xFFFFFFFFu;
 }
 
-std::uint32_t Adler32(const std::vector<std::uint8_t> &bytes) {
-  constexpr std::uint32_t Modulus = 65521;
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : bytes) {
-    a = (a + byte) % Modulus;
-    b = (b + a) % Modulus;
-  }
-  return b << 16 | a;
-}
-
 // A chunk: length, then type and data, which the CRC covers.
 void Chunk(ByteWriter &out, const char *type, const std::vector<std::uint8_t> &data) {
   ByteWriter body;
@@ -45,25 +39,52 @@ void Chunk(ByteWriter &out, const char *type, const std::vector<std::uint8_t> &d
   out.U32BE(Crc32(body.Data()));
 }
 
-// A zlib stream of stored deflate blocks, each at most 65535 bytes.
-std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t> &raw) {
-  constexpr std::size_t MaxBlock = 65535;
-  ByteWriter out;
-  out.U8(0x78); // deflate, 32 KiB window
-  out.U8(0x01); // check bits: 0x7801 is a multiple of 31
-  std::size_t offset = 0;
-  do {
-    std::size_t size = std::min(MaxBlock, raw.size() - offset);
-    bool last = offset + size == raw.size();
-    out.U8(last ? 1 : 0);
-    out.U16LE(static_cast<std::uint16_t>(size));
-    out.U16LE(static_cast<std::uint16_t>(~size));
-    for (std::size_t i = 0; i < size; ++i)
-      out.U8(raw[offset + i]);
-    offset += size;
-  } while (offset < raw.size());
-  out.U32BE(Adler32(raw));
-  return out.Data();
+// The Paeth predictor: of the pixels to the left, above and above left, the
+// one nearest to left + above - above left.
+std::uint8_t Paeth(int left, int above, int aboveLeft) {
+  int estimate = left + above - aboveLeft;
+  int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above),
+      toAboveLeft = std::abs(estimate - aboveLeft);
+  if (toLeft <= toAbove && toLeft <= toAboveLeft)
+    return static_cast<std::uint8_t>(left);
+  return static_cast<std::uint8_t>(toAbove <= toAboveLeft ? above : aboveLeft);
+}
+
+// The rows, each as the difference to its Paeth prediction (filter type 4):
+// a shaded ball's smooth gradients become runs of small numbers.
+std::vector<std::uint8_t> FilteredRows(const art::Image &image) {
+  const std::size_t stride = static_cast<std::size_t>(image.Width) * 4;
+  std::vector<std::uint8_t> previous(stride, 0), row(stride);
+  std::vector<std::uint8_t> raw;
+  raw.reserve(static_cast<std::size_t>(image.Height) * (stride + 1));
+  for (int y = 0; y < image.Height; ++y) {
+    for (int x = 0; x < image.Width; ++x) {
+      std::uint32_t pixel = image.At(x, y);
+      std::uint8_t *rgba = &row[static_cast<std::size_t>(x) * 4];
+      rgba[0] = (pixel >> 16) & 0xFF;
+      rgba[1] = (pixel >> 8) & 0xFF;
+      rgba[2] = pixel & 0xFF;
+      rgba[3] = pixel >> 24;
+    }
+    raw.push_back(4);
+    for (std::size_t i = 0; i < stride; ++i) {
+      int left = i >= 4 ? row[i - 4] : 0, aboveLeft = i >= 4 ? previous[i - 4] : 0;
+      raw.push_back(static_cast<std::uint8_t>(row[i] - Paeth(left, previous[i], aboveLeft)));
+    }
+    previous.swap(row);
+  }
+  return raw;
+}
+
+// The filtered rows as a zlib stream, compressed as hard as zlib can.
+std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t> &raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<std::uint8_t> out(size);
+  if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
+                Z_BEST_COMPRESSION) != Z_OK)
+    throw std::runtime_error("cannot compress a PNG picture");
+  out.resize(size);
+  return out;
 }
 } // namespace
 
@@ -77,25 +98,12 @@ void WritePng(const std::string &path, const art::Image &image) {
   header.U8(0); // adaptive filtering
   header.U8(0); // no interlace
 
-  std::vector<std::uint8_t> raw;
-  raw.reserve(static_cast<std::size_t>(image.Height) * (image.Width * 4 + 1));
-  for (int y = 0; y < image.Height; ++y) {
-    raw.push_back(0); // filter: none
-    for (int x = 0; x < image.Width; ++x) {
-      std::uint32_t pixel = image.At(x, y);
-      raw.push_back((pixel >> 16) & 0xFF);
-      raw.push_back((pixel >> 8) & 0xFF);
-      raw.push_back(pixel & 0xFF);
-      raw.push_back(pixel >> 24);
-    }
-  }
-
   ByteWriter out;
   constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   for (std::uint8_t byte : Signature)
     out.U8(byte);
   Chunk(out, "IHDR", header.Data());
-  Chunk(out, "IDAT", StoredZlib(raw));
+  Chunk(out, "IDAT", Compressed(FilteredRows(image)));
   Chunk(out, "IEND", {});
   out.SaveTo(path);
 }

@@ -6,8 +6,8 @@
 
 namespace kelmo::assetgen {
 
-// Writes an 8-bit RGBA PNG. The pixel data goes into stored (uncompressed)
-// deflate blocks: the icon is tiny, and this needs no compression library.
+// Writes an 8-bit RGBA PNG, its pixel data compressed with zlib: the page's
+// icons are up to 512 pixels a side.
 void WritePng(const std::string &path, const art::Image &image);
 
 } // namespace kelmo::assetgen

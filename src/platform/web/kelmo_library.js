@@ -7,33 +7,109 @@ var KelmoLibrary = {
     canvas: null,
     context: null,
     // What a test or a curious player can read of the page's state.
-    page: {presents: 0, idle: false, ended: false, cuesStarted: 0, gestured: false},
+    page: {presents: 0, presses: 0, idle: false, ended: false, cuesStarted: 0, cuesSounded: 0,
+           gestured: false, scale: 1, crisp: true, beside: false, fittedTo: ''},
     waiter: null,
     textContext: null,
     audio: null, // made at the player's first gesture
     cue: null,   // {channels: [Float32Array], frames, rate, buffer}
     source: null,
+    audioSteps: null, // the audio context's resumes and suspends, one after another
+    fontBoxes: {},    // a font's ascent and descent in ems, by its CSS name
     maxMessages: 50,
+    // The column the lines take beside the canvas when that leaves the
+    // canvas larger than lines under it, as on a phone held sideways.
+    besideWidth: 200,
+    // Scaling in whole device pixels keeps the canvas's pixels crisp; it is
+    // worth it as long as it fills this much of the largest size that fits.
+    crispShare: 0.85,
 
     element: function(id) {
       return document.getElementById(id);
     },
 
-    // Shows the canvas as large as the window allows: whole multiples of its
-    // pixels in the screen's own pixels, so they stay crisp, and smaller
-    // than life only when the window is smaller than the canvas.
+    // Shows the canvas as large as the page allows, with the status line and
+    // the messages under it or, when that leaves it larger, beside it; the
+    // page itself never scrolls. The canvas's pixels become whole device
+    // pixels (crisp) when that fills at least crispShare of the largest size
+    // that fits; otherwise the canvas takes that largest size, smoothly
+    // scaled, so a phone's width or height is used in full.
     fit: function() {
-      var canvas = Kelmo.canvas;
+      var canvas = Kelmo.canvas, main = Kelmo.element('kelmo-page'), info = Kelmo.element('kelmo-info');
+      var status = Kelmo.element('kelmo-status'), lines = Kelmo.element('kelmo-lines');
+      if (!canvas || !main || !info)
+        return;
       var ratio = window.devicePixelRatio || 1;
-      var messages = Kelmo.element('kelmo-lines');
-      var reserved = 24 + (messages ? Math.min(messages.offsetHeight, 120) : 0);
-      var width = document.documentElement.clientWidth;
-      var height = window.innerHeight - reserved;
-      var fit = Math.min(width / canvas.width, height / canvas.height) * ratio;
-      var scale = fit >= 1 ? Math.floor(fit) / ratio : Math.max(fit, 0.1) / ratio;
-      canvas.style.width = (canvas.width * scale) + 'px';
-      canvas.style.height = (canvas.height * scale) + 'px';
-      canvas.style.imageRendering = fit >= 1 ? 'pixelated' : 'auto';
+      var width = window.innerWidth, height = window.innerHeight;
+      var statusHeight = status ? status.offsetHeight + 2 : 24;
+      var under = statusHeight + (lines ? Math.min(lines.scrollHeight, 3 * statusHeight) : 0);
+      var below = Math.min(width / canvas.width, (height - under) / canvas.height);
+      var beside = Math.min((width - Kelmo.besideWidth) / canvas.width, height / canvas.height);
+      var side = beside > below;
+      var largest = Math.max(side ? beside : below, 0.05);
+      var whole = Math.floor(largest * ratio);
+      var crisp = whole >= 1 && whole >= Kelmo.crispShare * largest * ratio;
+      var scale = crisp ? whole / ratio : largest;
+      var shownWidth = canvas.width * scale, shownHeight = canvas.height * scale;
+      canvas.style.width = shownWidth + 'px';
+      canvas.style.height = shownHeight + 'px';
+      canvas.style.imageRendering = crisp ? 'pixelated' : 'auto';
+      main.className = side ? 'beside' : '';
+      var infoWidth = side ? Math.min(width - shownWidth, 2 * Kelmo.besideWidth) : width;
+      info.style.width = Math.max(infoWidth, 0) + 'px';
+      info.style.maxHeight = Math.max(side ? height : height - shownHeight, 0) + 'px';
+      // Centred, on a whole device pixel so that a crisp canvas stays crisp;
+      // the lines under it begin where it begins.
+      var left = Math.max(((side ? width - infoWidth : width) - shownWidth) / 2, 0);
+      left = Math.floor(left * ratio) / ratio;
+      canvas.style.marginLeft = left + 'px';
+      info.style.paddingLeft = (side ? 8 : left + 8) + 'px';
+      Kelmo.page.scale = scale;
+      Kelmo.page.crisp = crisp;
+      Kelmo.page.beside = side;
+      Kelmo.page.fittedTo = width + 'x' + height + '@' + ratio;
+    },
+
+    // Fits the canvas anew when the screen's pixels change size without the
+    // window's size changing, as when the window moves to another screen.
+    watchPixelRatio: function() {
+      if (!window.matchMedia)
+        return;
+      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      var changed = function() {
+        query.removeEventListener('change', changed);
+        Kelmo.fit();
+        Kelmo.watchPixelRatio();
+      };
+      query.addEventListener('change', changed);
+    },
+
+    // A press of a mouse button, a pen or a finger on the canvas, handed to
+    // the program at its exact, fractional place. Its default action is
+    // cancelled: the browser then makes up no mouse events after it (a
+    // second press), selects no text and starts no long-press menu.
+    press: function(event) {
+      event.preventDefault();
+      if (document.activeElement !== Kelmo.canvas)
+        Kelmo.canvas.focus({preventScroll: true});
+      if (Kelmo.page.ended)
+        return;
+      var rect = Kelmo.canvas.getBoundingClientRect();
+      if (!(rect.width > 0))
+        return;
+      Kelmo.page.presses++;
+      Module['_kelmo_press'](event.button, event.clientX - rect.left, event.clientY - rect.top,
+                             rect.width / Kelmo.canvas.width);
+    },
+
+    // A second mouse button pressed while another is held comes as a move
+    // whose button is the one that changed: a press of its own.
+    chordedPress: function(event) {
+      if (event.button < 0)
+        return;
+      var bit = event.button === 1 ? 4 : event.button === 2 ? 2 : 1 << event.button;
+      if (event.buttons & bit)
+        Kelmo.press(event);
     },
 
     line: function(text, kind) {
@@ -52,12 +128,16 @@ var KelmoLibrary = {
       var status = Kelmo.element('kelmo-status');
       if (status)
         status.textContent = text;
+      Kelmo.fit();
     },
 
     // Browsers let a page sound only after a key or a click on it: the
     // player's own, not one a script makes up.
     unlockAudio: function(event) {
       if (!event.isTrusted || Kelmo.page.gestured)
+        return;
+      // A finger's touch counts once it is lifted.
+      if (event.type === 'pointerdown' && event.pointerType !== 'mouse')
         return;
       Kelmo.page.gestured = true;
       var AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -70,23 +150,75 @@ var KelmoLibrary = {
         return;
       }
       // Made in the gesture, it runs; until a cue plays it may rest.
-      Kelmo.audio.suspend().catch(function() {});
+      Kelmo.rest();
     },
 
-    stopCue: function() {
-      if (!Kelmo.source)
+    // Changes the audio context's state after every change asked before:
+    // a cue's resume never overtakes the suspend that followed the last cue,
+    // which would leave the cue silent.
+    audioStep: function(step) {
+      Kelmo.audioSteps = (Kelmo.audioSteps || Promise.resolve()).then(step).catch(function(error) {
+        console.warn('kelmo: sound: ' + error);
+      });
+    },
+
+    // Between cues the sound device rests, so an idle page takes no CPU.
+    rest: function() {
+      var audio = Kelmo.audio;
+      if (!audio)
         return;
-      try {
-        Kelmo.source.stop();
-      } catch (error) {
-      }
-      Kelmo.source.disconnect();
-      Kelmo.source = null;
+      Kelmo.audioStep(function() {
+        if (!Kelmo.source && audio.state === 'running')
+          return audio.suspend();
+      });
     },
 
+    // Ends the cue that sounds, if any, and lets the sound rest.
+    stopCue: function() {
+      var source = Kelmo.source;
+      if (!source)
+        return;
+      Kelmo.source = null;
+      try {
+        source.stop();
+      } catch (error) { // not started yet
+      }
+      source.disconnect();
+      Kelmo.rest();
+    },
+
+    // Text is drawn at whole pixel sizes, as the desktop's text renderer
+    // rounds a size in points to whole pixels for its glyphs.
     fontText: function(family, pixelSize, bold) {
       var name = UTF8ToString(family).replace(/["\\]/g, '');
-      return (bold ? 'bold ' : '') + pixelSize + 'px "' + name + '", "Liberation Mono", monospace';
+      return (bold ? 'bold ' : '') + Math.max(Math.round(pixelSize), 1) + 'px "' + name +
+             '", "Liberation Mono", monospace';
+    },
+
+    // The characters of a line, each with its advance rounded to whole
+    // pixels: the desktop's renderer places hinted glyphs, which advance by
+    // whole pixels, so lines come out as wide there as here.
+    glyphs: function(context, text) {
+      return Array.from(text).map(function(character) {
+        return {text: character, advance: Math.round(context.measureText(character).width)};
+      });
+    },
+
+    // The font's ascent and descent in ems, measured once at a large size
+    // where the engine's rounding does not matter.
+    fontBox: function(family, bold) {
+      var reference = 2048, font = Kelmo.fontText(family, reference, bold);
+      var known = Kelmo.fontBoxes[font];
+      if (known)
+        return known;
+      var context = Kelmo.textCanvas();
+      context.font = font;
+      var metrics = context.measureText('0');
+      var ascent = metrics.fontBoundingBoxAscent, descent = metrics.fontBoundingBoxDescent;
+      var box = ascent >= 0 && descent >= 0 ? {ascent: ascent / reference, descent: descent / reference}
+                                            : {ascent: 0.9, descent: 0.25}; // older engines
+      Kelmo.fontBoxes[font] = box;
+      return box;
     },
 
     textCanvas: function() {
@@ -104,13 +236,22 @@ var KelmoLibrary = {
     Kelmo.canvas = Kelmo.element('kelmo');
     Kelmo.context = Kelmo.canvas.getContext('2d', {alpha: false});
     window.kelmoPage = Kelmo.page;
+    // 'none' before the player's first gesture, then 'running' or 'suspended'.
+    Kelmo.page.soundState = function() {
+      return Kelmo.audio ? Kelmo.audio.state : 'none';
+    };
     Kelmo.canvas.addEventListener('contextmenu', function(event) {
       event.preventDefault();
     });
-    ['keydown', 'mousedown', 'pointerdown', 'touchend'].forEach(function(type) {
+    Kelmo.canvas.addEventListener('pointerdown', Kelmo.press);
+    Kelmo.canvas.addEventListener('pointermove', Kelmo.chordedPress);
+    ['keydown', 'mousedown', 'pointerdown', 'pointerup', 'touchend'].forEach(function(type) {
       window.addEventListener(type, Kelmo.unlockAudio, true);
     });
     window.addEventListener('resize', Kelmo.fit);
+    if (window.visualViewport)
+      window.visualViewport.addEventListener('resize', Kelmo.fit);
+    Kelmo.watchPixelRatio();
     Kelmo.fit();
     Kelmo.status('');
     Kelmo.canvas.focus();
@@ -187,18 +328,19 @@ var KelmoLibrary = {
 
   kelmo_text_measure__deps: ['$Kelmo'],
   kelmo_text_measure: function(family, pixelSize, bold, text, width, height, baseline) {
+    // The box as the desktop's renderer makes it: as high as the font's
+    // ascent and descent at the size in points, rounded up to whole pixels,
+    // with the baseline at the ascent rounded up.
+    var box = Kelmo.fontBox(family, bold);
     var context = Kelmo.textCanvas();
     context.font = Kelmo.fontText(family, pixelSize, bold);
-    var metrics = context.measureText(UTF8ToString(text));
-    var ascent = metrics.fontBoundingBoxAscent;
-    var descent = metrics.fontBoundingBoxDescent;
-    if (!(ascent >= 0) || !(descent >= 0)) { // older engines
-      ascent = pixelSize * 0.9;
-      descent = pixelSize * 0.25;
-    }
-    HEAP32[width >> 2] = Math.ceil(metrics.width);
-    HEAP32[height >> 2] = Math.ceil(ascent) + Math.ceil(descent);
-    HEAP32[baseline >> 2] = Math.ceil(ascent);
+    var advance = 0;
+    Kelmo.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
+      advance += glyph.advance;
+    });
+    HEAP32[width >> 2] = advance;
+    HEAP32[height >> 2] = Math.ceil((box.ascent + box.descent) * pixelSize);
+    HEAP32[baseline >> 2] = Math.ceil(box.ascent * pixelSize);
   },
 
   kelmo_text_render__deps: ['$Kelmo'],
@@ -213,7 +355,11 @@ var KelmoLibrary = {
     context.font = Kelmo.fontText(family, pixelSize, bold);
     context.fillStyle = '#fff';
     context.textBaseline = 'alphabetic';
-    context.fillText(UTF8ToString(text), 0, baseline);
+    var x = 0;
+    Kelmo.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
+      context.fillText(glyph.text, x, baseline);
+      x += glyph.advance;
+    });
     var pixels = context.getImageData(0, 0, width, height).data;
     for (var i = 0; i < width * height; i++)
       HEAPU8[coverage + i] = pixels[4 * i + 3];
@@ -252,18 +398,25 @@ var KelmoLibrary = {
       var source = audio.createBufferSource();
       source.buffer = cue.buffer;
       source.connect(audio.destination);
-      // Between cues the sound device rests, so an idle page takes no CPU.
       source.onended = function() {
         if (Kelmo.source === source) {
           Kelmo.source = null;
-          audio.suspend().catch(function() {});
+          Kelmo.rest();
         }
       };
-      if (audio.state !== 'running')
-        audio.resume().catch(function() {});
-      source.start();
       Kelmo.source = source;
       Kelmo.page.cuesStarted++;
+      // The device wakes first, after any rest still under way.
+      Kelmo.audioStep(function() {
+        if (Kelmo.source !== source) // cut off before it began
+          return;
+        return audio.resume().then(function() {
+          if (Kelmo.source !== source)
+            return;
+          source.start();
+          Kelmo.page.cuesSounded++;
+        });
+      });
     } catch (error) {
       // A rate this browser cannot play, say: the cue was checked and stays silent.
       console.warn('kelmo: cue not played: ' + error);

@@ -12,11 +12,11 @@
 namespace kelmo::platform {
 
 namespace {
-constexpr const char *CanvasTarget = "#kelmo";
-
 EM_JS(int, kelmo_page_hidden, (), { return document.hidden ? 1 : 0; });
 
-MouseButton ButtonOf(unsigned short button) {
+// The pointer event's button: 0 the main one (and every finger and pen tip),
+// 1 the middle, 2 the secondary; the rest are extra buttons.
+MouseButton ButtonOf(int button) {
   switch (button) {
   case 0:
     return MouseButton::Left;
@@ -38,20 +38,23 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent *event, void *data) {
   return GameKey(key);
 }
 
-// The page may show the canvas larger or smaller than its pixels: the
-// driver maps a press back to the canvas pixel under it.
-EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent *event, void *data) {
-  auto *page = static_cast<PageWindow *>(data);
-  double shownWidth = 0, shownHeight = 0;
-  emscripten_get_element_css_size(CanvasTarget, &shownWidth, &shownHeight);
-  if (shownWidth > 0)
-    page->Driver().SetScale(shownWidth / page->Surface().Width());
-  page->Driver().MouseDown(ButtonOf(event->button), static_cast<double>(event->targetX),
-                           static_cast<double>(event->targetY));
-  kelmo_wake();
-  return EM_TRUE; // no text selection or focus change under the game
-}
+// The page whose canvas takes presses; none before the game starts and after
+// it has ended.
+PageWindow *PressTarget = nullptr;
 } // namespace
+
+// kelmo_library.js hands every pointer press on the canvas (mouse, pen or
+// finger) here: `button` as the pointer event gives it, (x, y) in fractional
+// CSS pixels from the canvas's top-left corner, on a canvas shown `scale`
+// CSS pixels to a canvas pixel. The driver maps it to the canvas pixel under
+// it, so every pixel can be hit at any scale.
+extern "C" EMSCRIPTEN_KEEPALIVE void kelmo_press(int button, double x, double y, double scale) {
+  if (!PressTarget)
+    return;
+  PressTarget->Driver().SetScale(scale);
+  PressTarget->Driver().MouseDown(ButtonOf(button), x, y);
+  kelmo_wake();
+}
 
 PageWindow::PageWindow(Canvas &canvas, FormDriver &driver)
     : Screen(canvas), Forms(driver), Presenter(canvas) {
@@ -65,12 +68,12 @@ PageWindow::~PageWindow() {
 
 void PageWindow::Attach() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyDown);
-  emscripten_set_mousedown_callback(CanvasTarget, this, EM_TRUE, OnMouseDown);
+  PressTarget = this;
 }
 
 void PageWindow::Detach() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousedown_callback(CanvasTarget, nullptr, EM_TRUE, nullptr);
+  PressTarget = nullptr;
 }
 
 void PageWindow::Present(bool always) {

@@ -9,8 +9,8 @@ class Canvas;
 class FormDriver;
 
 // The game's page: the form driver's port in the browser. Keys are heard
-// on the whole page and presses on the canvas; both go to the driver and
-// wake the program if it waits. The program waits for input without
+// on the whole page and pointer presses on the canvas (kelmo_press); both go
+// to the driver and wake the program if it waits. The program waits for input without
 // polling, and yields to the page from the heartbeat inside the game's busy
 // loops, so the browser paints and takes input meanwhile.
 class PageWindow : public WindowPort {
@@ -32,7 +32,6 @@ public:
   // The game is over for this page: the last picture stays, input stops.
   void End();
 
-  const Canvas &Surface() const { return Screen; }
   FormDriver &Driver() { return Forms; }
 
 private:

@@ -37,19 +37,26 @@ target_link_options(
   -sMAXIMUM_MEMORY=1GB
   -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0
+  # The page hands the program its presses (pointer_input.cpp).
+  "-sEXPORTED_FUNCTIONS=['_main','_kelmo_press']"
   --js-library ${KELMO_WEB_DIR}/kelmo_library.js
   --pre-js ${CMAKE_BINARY_DIR}/kelmo_pre.js)
 set_property(TARGET kelmo APPEND PROPERTY LINK_DEPENDS ${KELMO_WEB_DIR}/kelmo_library.js
                                                        ${CMAKE_BINARY_DIR}/kelmo_pre.js)
 set_target_properties(kelmo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KELMO_SITE_DIR})
 
-set(KELMO_SITE_FILES ${KELMO_SITE_DIR}/index.html)
-add_custom_command(
-  OUTPUT ${KELMO_SITE_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_WEB_DIR}/index.html ${KELMO_SITE_DIR}/index.html
-  DEPENDS ${KELMO_WEB_DIR}/index.html
-  VERBATIM)
-foreach(file ${KELMO_WEB_FILES})
+# The page and what makes it an installable app: the manifest and its icons
+# (assetgen draws them with the game's ball).
+set(KELMO_SITE_FILES)
+foreach(file index.html kelmo.webmanifest)
+  add_custom_command(
+    OUTPUT ${KELMO_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_WEB_DIR}/${file} ${KELMO_SITE_DIR}/${file}
+    DEPENDS ${KELMO_WEB_DIR}/${file}
+    VERBATIM)
+  list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
+endforeach()
+foreach(file ${KELMO_WEB_FILES} kelmo-192.png kelmo-512.png)
   add_custom_command(
     OUTPUT ${KELMO_SITE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_ASSET_DIR}/${file} ${KELMO_SITE_DIR}/${file}
@@ -57,4 +64,18 @@ foreach(file ${KELMO_WEB_FILES})
     VERBATIM)
   list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
 endforeach()
-add_custom_target(kelmo_site ALL DEPENDS kelmo ${KELMO_SITE_FILES})
+
+# The service worker that keeps every file above for playing offline, under
+# a cache named after their content.
+set(KELMO_CACHED_FILES index.html kelmo.js kelmo.wasm kelmo.webmanifest kelmo-192.png
+                       kelmo-512.png ${KELMO_WEB_FILES})
+list(JOIN KELMO_CACHED_FILES "," KELMO_CACHED_FILE_ARGUMENT)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${KELMO_SITE_DIR} -DFILES=${KELMO_CACHED_FILE_ARGUMENT}
+          -DTEMPLATE=${KELMO_WEB_DIR}/service_worker.js.in -DOUTPUT=${KELMO_SITE_DIR}/sw.js
+          -P ${KELMO_WEB_DIR}/site_version.cmake
+  DEPENDS kelmo ${KELMO_SITE_FILES} ${KELMO_WEB_DIR}/service_worker.js.in
+          ${KELMO_WEB_DIR}/site_version.cmake
+  VERBATIM)
+add_custom_target(kelmo_site ALL DEPENDS kelmo ${KELMO_SITE_FILES} ${KELMO_SITE_DIR}/sw.js)
