@@ -13,12 +13,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kelmo kelmo_assets >/dev/null
 
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+start_virtual_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+xvfb=$xvfb_pid
 game=""
 trap 'kill $game $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
 
 # Start to first picture: until the client area shows anything but black
 # (the start-up message comes first; the calibration that follows is apart).

@@ -10,19 +10,9 @@ packages=(emscripten chromium fonts-liberation python3)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=600 \
-    "${missing[@]}" >/dev/null
-fi
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+install_missing_packages -- "${packages[@]}"
 
 # npm ci only when the lock file changed since the last install.
 web="$root/tests/web"

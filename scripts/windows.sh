@@ -25,19 +25,9 @@ esac
 # The cross compiler and Wine, 64-bit only (no i386 architecture needed):
 # Wine's own recommendations (sound servers, fonts, GStreamer) are not.
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 wine)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-    missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+install_missing_packages --no-install-recommends -- "${packages[@]}"
 
 build="$root/build-windows"
 assets=${KELMO_ASSET_DIR:-}
@@ -69,13 +59,11 @@ first_picture() {
   local folder=$1 work xvfb game window start first
   shift
   work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  until [ -s "$work/display" ]; do sleep 0.05; done
+  start_virtual_display "$work" || { echo "Xvfb did not start" >&2; return 1; }
+  xvfb=$xvfb_pid
   start=$(date +%s.%N)
-  (cd "$folder" && DISPLAY=":$(head -n1 "$work/display")" exec "$@") >/dev/null 2>&1 &
+  (cd "$folder" && exec "$@") >/dev/null 2>&1 &
   game=$!
-  export DISPLAY=":$(head -n1 "$work/display")"
   local deadline=$((SECONDS + 60))
   until window=$(xdotool search --onlyvisible --name '^Kelmo$' 2>/dev/null | head -n1) &&
     [ -n "$window" ] &&

@@ -45,10 +45,10 @@ cp "$build/game/kelmo" "$work/game/"
 for file in "$build"/game/kelmo[0-9][0-9].bmp; do picture "$work/game/${file##*/}"; done
 for file in "$build"/game/*.wav; do cue "$work/game/${file##*/}"; done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+start_virtual_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
+xvfb=$xvfb_pid
 
 (cd "$work/game" && SDL_AUDIODRIVER=dummy exec ./kelmo) >"$work/kelmo.log" 2>&1 &
 game=$!
