@@ -26,8 +26,7 @@ assets=${KELMO_ASSET_DIR:-}
 if [ -z "$assets" ]; then
   "$root/scripts/setup.sh"
   host="$root/build-web-host"
-  cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMO_TESTS=OFF \
-    -DKELMO_BENCHMARKS=OFF >/dev/null
+  (cd "$root" && cmake --preset release -B "$host" -DKELMO_TESTS=OFF -DKELMO_BENCHMARKS=OFF >/dev/null)
   cmake --build "$host" --target kelmo_assets -j2
   assets="$host/game"
 fi
@@ -36,8 +35,7 @@ fi
 # Debian's JavaScript modules by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 build=${KELMO_WEB_BUILD:-$root/build-web}
-emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKELMO_ASSET_DIR="$(cd "$assets" && pwd)" >/dev/null
+(cd "$root" && cmake --preset web -B "$build" -DKELMO_ASSET_DIR="$(cd "$assets" && pwd)" >/dev/null)
 cmake --build "$build" -j2
 echo "The site is in $build/site"
 

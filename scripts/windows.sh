@@ -33,15 +33,13 @@ build="$root/build-windows"
 assets=${KELMO_ASSET_DIR:-}
 host="$build/host"
 if [ -z "$assets" ] || [ "$mode" = figures ]; then
-  cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMO_TESTS=OFF \
-    -DKELMO_BENCHMARKS=OFF >/dev/null
+  (cd "$root" && cmake --preset release -B "$host" -DKELMO_TESTS=OFF -DKELMO_BENCHMARKS=OFF >/dev/null)
   cmake --build "$host" -j2 --target kelmo_assets kelmo
   assets=${assets:-$host/game}
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DKELMO_ASSET_DIR="$assets" \
-  -DKELMO_TESTS="$([ "$mode" = test ] && echo ON || echo OFF)" >/dev/null
+(cd "$root" && cmake --preset windows -B "$build" -DKELMO_ASSET_DIR="$assets" \
+  -DKELMO_TESTS="$([ "$mode" = test ] && echo ON || echo OFF)" >/dev/null)
 if [ "$mode" = test ]; then
   cmake --build "$build" -j2
   ctest --test-dir "$build" --output-on-failure
