@@ -24,49 +24,50 @@ struct SampleCase {
   std::vector<float> Expected; // its samples
 };
 
-const SampleCase SampleCases[] = {
-    {"8 bits are unsigned", {.Bits = 8, .Samples = {0x00, 0x80, 0xFF}}, 2, 1, {-1, 0, 127 / 128.f}},
-    {"16 bits", {.Samples = Bytes16({-32768, 16384, 0})}, 2, 1, {-1, 0.5f, 0}},
-    {"24 bits",
-     {.Bits = 24, .Samples = {0x00, 0x00, 0xC0, 0xFF, 0xFF, 0x7F}},
-     2,
-     1,
-     {-0.5f, 8388607 / 8388608.f}},
-    {"32 bits", {.Bits = 32, .Samples = {0x00, 0x00, 0x00, 0x40}}, 2, 1, {0.5f}},
-    {"float, beyond full scale cut, not a number silenced",
-     {.Tag = 3, .Bits = 32, .Samples = BytesFloat({0.25f, 10.0f, -3.0f, NAN})},
-     2,
-     1,
-     {0.25f, 1, -1, 0}},
-    {"64-bit float",
-     {.Tag = 3, .Bits = 64, .Samples = {0, 0, 0, 0, 0, 0, 0xE0, 0xBF}}, // -0.5
-     2,
-     1,
-     {-0.5f}},
-    {"stereo stays stereo",
-     {.Channels = 2, .Samples = Bytes16({16384, -16384})},
-     2,
-     2,
-     {0.5f, -0.5f}},
-    {"three channels mix down to one",
-     {.Channels = 3, .Samples = Bytes16({16384, 16384, -32768, 0, 0, 16384})},
-     2,
-     1,
-     {0, 1 / 6.f}},
-    {"eight channels kept where the player takes them",
-     {.Channels = 8, .Bits = 8, .Samples = {0x80, 0, 0x80, 0, 0x80, 0, 0x80, 0}},
-     8,
-     8,
-     {0, -1, 0, -1, 0, -1, 0, -1}},
-    {"a data chunk cut short keeps its whole frames",
-     {.Channels = 2, .Samples = Bytes16({16384, 0, -16384}), .ClaimedBytes = 4000},
-     2,
-     2,
-     {0.5f, 0}},
-};
+// A function's static rather than a global array: GCC 12 at -O2 warns
+// falsely of uninitialised vectors in an array of them.
+const std::vector<SampleCase> &SampleCases() {
+  static const std::vector<SampleCase> cases = {
+      {"8 bits are unsigned", {1, 1, 8, {0x00, 0x80, 0xFF}}, 2, 1, {-1, 0, 127 / 128.f}},
+      {"16 bits", {1, 1, 16, Bytes16({-32768, 16384, 0})}, 2, 1, {-1, 0.5f, 0}},
+      {"24 bits",
+       {1, 1, 24, {0x00, 0x00, 0xC0, 0xFF, 0xFF, 0x7F}},
+       2,
+       1,
+       {-0.5f, 8388607 / 8388608.f}},
+      {"32 bits", {1, 1, 32, {0x00, 0x00, 0x00, 0x40}}, 2, 1, {0.5f}},
+      {"float, beyond full scale cut, not a number silenced",
+       {3, 1, 32, BytesFloat({0.25f, 10.0f, -3.0f, NAN})},
+       2,
+       1,
+       {0.25f, 1, -1, 0}},
+      {"64-bit float",
+       {3, 1, 64, {0, 0, 0, 0, 0, 0, 0xE0, 0xBF}}, // -0.5
+       2,
+       1,
+       {-0.5f}},
+      {"stereo stays stereo", {1, 2, 16, Bytes16({16384, -16384})}, 2, 2, {0.5f, -0.5f}},
+      {"three channels mix down to one",
+       {1, 3, 16, Bytes16({16384, 16384, -32768, 0, 0, 16384})},
+       2,
+       1,
+       {0, 1 / 6.f}},
+      {"eight channels kept where the player takes them",
+       {1, 8, 8, {0x80, 0, 0x80, 0, 0x80, 0, 0x80, 0}},
+       8,
+       8,
+       {0, -1, 0, -1, 0, -1, 0, -1}},
+      {"a data chunk cut short keeps its whole frames",
+       {1, 2, 16, Bytes16({16384, 0, -16384}), 4000},
+       2,
+       2,
+       {0.5f, 0}},
+  };
+  return cases;
+}
 
 TEST(CueAsFloat, ConvertsEveryDepthAndLayout) {
-  for (const SampleCase &test : SampleCases) {
+  for (const SampleCase &test : SampleCases()) {
     SCOPED_TRACE(test.Name);
     CueSamples cue = CueAsFloat("cue.wav", platform::ParseWav("cue.wav", CueBytes(test.Input)),
                                 test.MaxChannels);
@@ -81,7 +82,7 @@ TEST(CueAsFloat, ConvertsEveryDepthAndLayout) {
 // A cue that does not hold together is refused with its name, before the
 // floats are allocated.
 TEST(CueAsFloat, RefusesWhatItCannotBound) {
-  platform::WavFile fine = platform::ParseWav("cue.wav", CueBytes({.Samples = Bytes16({1, 2})}));
+  platform::WavFile fine = platform::ParseWav("cue.wav", CueBytes({1, 1, 16, Bytes16({1, 2})}));
 
   platform::WavFile pastTheEnd = fine;
   pastTheEnd.DataBytes = pastTheEnd.Bytes.size();

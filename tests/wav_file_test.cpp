@@ -34,13 +34,8 @@ std::vector<std::uint8_t> MakeWav(const WavLayout &layout) {
   std::vector<std::uint8_t> samples;
   for (std::uint32_t i = 0; i < layout.Present; ++i)
     samples.push_back(static_cast<std::uint8_t>(i * 7));
-  return kelmo::testing::CueBytes({.Tag = layout.Tag,
-                                   .Channels = layout.Channels,
-                                   .Bits = layout.Bits,
-                                   .Samples = samples,
-                                   .ClaimedBytes = layout.DataBytes,
-                                   .Rate = layout.Rate,
-                                   .ListChunkFirst = layout.ListChunkFirst});
+  return kelmo::testing::CueBytes({layout.Tag, layout.Channels, layout.Bits, samples,
+                                   layout.DataBytes, layout.Rate, layout.ListChunkFirst});
 }
 
 struct RefusedCase {

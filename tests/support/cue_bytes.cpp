@@ -11,7 +11,8 @@ using platform::AppendLe32;
 
 namespace {
 void PutId(std::vector<std::uint8_t> &bytes, const char *id) {
-  bytes.insert(bytes.end(), id, id + 4);
+  for (int i = 0; i < 4; ++i)
+    bytes.push_back(static_cast<std::uint8_t>(id[i]));
 }
 } // namespace
 
