@@ -1,13 +1,13 @@
-// Feeds arbitrary bytes to the two file loaders, as a player's picture or
-// cue would reach them: the first byte picks the loader, the rest is the
-// file. Every file must either load within the stated bounds or be refused
-// with an error naming it; a crash, a hang, or an allocation past the bounds
-// (run with -malloc_limit_mb) is a fault.
+// Feeds arbitrary bytes to the shared file readers, as a player's picture or
+// cue would reach them on every backend: the first byte picks the reader, the
+// rest is the file. Every file must either load within the stated bounds or
+// be refused with an error naming it; a crash, a hang, or an allocation past
+// the bounds (run with -malloc_limit_mb) is a fault.
 #include "platform/bitmap.h"
+#include "platform/bmp_decoder.h"
 #include "platform/bmp_header.h"
+#include "platform/cue_samples.h"
 #include "platform/platform_error.h"
-#include "platform/sdl/bmp_decoder.h"
-#include "platform/sdl/cue_conversion.h"
 #include "platform/wav_file.h"
 
 #include <cstdint>
@@ -24,33 +24,35 @@ void Fail(const char *what) {
   std::abort();
 }
 
-void LoadPicture(std::vector<std::uint8_t> bytes) {
-  BmpFile file;
-  file.Header = CheckBmpBytes("kelmo05.bmp", bytes, bytes.size(), Bitmap::MaxSide);
-  if (file.Header.DecodedBytes() > BmpLimits::MaxDecodedBytes)
+void LoadPicture(const std::vector<std::uint8_t> &bytes) {
+  const BmpHeader header = CheckBmpBytes("kelmo05.bmp", bytes, bytes.size(), Bitmap::MaxSide);
+  if (header.DecodedBytes() > BmpLimits::MaxDecodedBytes)
     Fail("a picture past the budget passed the header check");
-  file.Bytes = std::move(bytes);
-  const BmpHeader header = file.Header;
-  Bitmap picture;
-  DecodeBmp("kelmo05.bmp", std::move(file), picture);
-  if (picture.GetWidth() != header.Width || picture.GetHeight() != header.Height)
+  const DecodedPicture picture = DecodeBmp("kelmo05.bmp", header, bytes);
+  if (picture.Width != header.Width || picture.Height != header.Height ||
+      picture.Pixels.size() != static_cast<std::size_t>(header.Width) * header.Height)
     Fail("the decoded picture's size differs from its header");
-  for (int y = 0; y < picture.GetHeight(); ++y)
-    if ((picture.Row(y)[picture.GetWidth() - 1] >> 24) != 0xFF)
+  for (std::uint32_t pixel : picture.Pixels)
+    if ((pixel >> 24) != 0xFF)
       Fail("a decoded pixel is not opaque");
 }
 
+// As the browser (every channel kept) and Windows (at most two) convert it.
 void LoadCue(std::vector<std::uint8_t> bytes) {
-  WavFile wav = ParseWav("arrow.wav", std::move(bytes));
-  SDL_AudioSpec device{};
-  device.freq = 44100;
-  device.format = AUDIO_S16SYS;
-  device.channels = 2;
-  std::vector<std::uint8_t> converted = ConvertCue("arrow.wav", wav, device);
-  if (converted.size() > MaxConvertedCueBytes(device))
-    Fail("a converted cue passed its bound");
-  if (converted.size() % 4 != 0)
-    Fail("a converted cue holds a part of a frame");
+  const WavFile wav = ParseWav("arrow.wav", std::move(bytes));
+  for (int maxChannels : {WavLimits::MaxChannels, 2}) {
+    const CueSamples cue = CueAsFloat("arrow.wav", wav, maxChannels);
+    if (cue.Channels < 1 || cue.Channels > maxChannels)
+      Fail("a converted cue has more channels than asked for");
+    if (cue.Samples.size() > CueSampleLimits::MaxSamples ||
+        cue.Samples.size() != cue.Frames() * static_cast<std::uint64_t>(cue.Channels))
+      Fail("a converted cue passed its bound or holds a part of a frame");
+    if (cue.Frames() != wav.Frames())
+      Fail("a converted cue lost or gained frames");
+    for (float sample : cue.Samples)
+      if (!(sample >= -1.0f && sample <= 1.0f))
+        Fail("a converted sample lies outside -1 to 1");
+  }
 }
 
 } // namespace
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   std::vector<std::uint8_t> file(data + 1, data + size);
   try {
     if (data[0] % 2 == 0)
-      LoadPicture(std::move(file));
+      LoadPicture(file);
     else
       LoadCue(std::move(file));
   } catch (const PlatformError &error) {

@@ -1,5 +1,7 @@
+#include "platform/little_endian.h"
 #include "platform/platform_error.h"
 #include "platform/wav_file.h"
+#include "support/cue_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +13,6 @@ using namespace kelmo::platform;
 
 namespace {
 
-void Put16(std::vector<std::uint8_t> &bytes, std::uint32_t value) {
-  bytes.push_back(value & 0xFF);
-  bytes.push_back(value >> 8 & 0xFF);
-}
-void Put32(std::vector<std::uint8_t> &bytes, std::uint32_t value) {
-  Put16(bytes, value & 0xFFFF);
-  Put16(bytes, value >> 16);
-}
 void PutId(std::vector<std::uint8_t> &bytes, const char *id) {
   for (int i = 0; i < 4; ++i)
     bytes.push_back(static_cast<std::uint8_t>(id[i]));
@@ -37,28 +31,11 @@ struct WavLayout {
 };
 
 std::vector<std::uint8_t> MakeWav(const WavLayout &layout) {
-  std::vector<std::uint8_t> bytes;
-  PutId(bytes, "RIFF");
-  Put32(bytes, 0); // RIFF size: readers do not rely on it
-  PutId(bytes, "WAVE");
-  if (layout.ListChunkFirst) {
-    PutId(bytes, "LIST");
-    Put32(bytes, 3); // odd: padded to 4
-    bytes.insert(bytes.end(), {'a', 'b', 'c', 0});
-  }
-  PutId(bytes, "fmt ");
-  Put32(bytes, 16);
-  Put16(bytes, layout.Tag);
-  Put16(bytes, layout.Channels);
-  Put32(bytes, layout.Rate);
-  Put32(bytes, layout.Rate * layout.Channels * layout.Bits / 8);
-  Put16(bytes, layout.Channels * layout.Bits / 8);
-  Put16(bytes, layout.Bits);
-  PutId(bytes, "data");
-  Put32(bytes, layout.DataBytes);
+  std::vector<std::uint8_t> samples;
   for (std::uint32_t i = 0; i < layout.Present; ++i)
-    bytes.push_back(static_cast<std::uint8_t>(i * 7));
-  return bytes;
+    samples.push_back(static_cast<std::uint8_t>(i * 7));
+  return kelmo::testing::CueBytes({layout.Tag, layout.Channels, layout.Bits, samples,
+                                   layout.DataBytes, layout.Rate, layout.ListChunkFirst});
 }
 
 struct RefusedCase {
@@ -106,11 +83,11 @@ TEST(WavFile, NotRiffOrWithoutFormatIsRefused) {
   EXPECT_THROW(ParseWav("a.wav", text), PlatformError);
   std::vector<std::uint8_t> bare;
   PutId(bare, "RIFF");
-  Put32(bare, 4);
+  AppendLe32(bare, 4);
   PutId(bare, "WAVE");
   PutId(bare, "data");
-  Put32(bare, 4);
-  Put32(bare, 0);
+  AppendLe32(bare, 4);
+  AppendLe32(bare, 0);
   EXPECT_THROW(ParseWav("a.wav", bare), PlatformError);
 }
 
@@ -129,36 +106,6 @@ TEST(WavFile, CutShortKeepsTheWholeFramesPresent) {
   // The data chunk claims 1000 bytes; 101 follow, which is 25 stereo frames.
   WavFile wav = ParseWav("cue.wav", MakeWav({.Channels = 2, .DataBytes = 1000, .Present = 101}));
   EXPECT_EQ(wav.DataBytes, 100u);
-}
-
-TEST(WavFile, SamplesBecomeFloatsInRange) {
-  struct Case {
-    std::uint16_t Tag;
-    std::uint32_t Bits;
-    std::vector<std::uint8_t> Sample;
-    float Expected;
-  };
-  const Case cases[] = {
-      {1, 8, {0x00}, -1.0f},
-      {1, 8, {0x80}, 0.0f},
-      {1, 16, {0x00, 0x80}, -1.0f},
-      {1, 16, {0x00, 0x40}, 0.5f},
-      {1, 24, {0x00, 0x00, 0xC0}, -0.5f},
-      {1, 32, {0x00, 0x00, 0x00, 0x40}, 0.5f},
-      {3, 32, {0x00, 0x00, 0x00, 0x3F}, 0.5f}, // 0.5f
-      {3, 32, {0x00, 0x00, 0x20, 0x41}, 1.0f}, // 10.0f, clipped
-      {3, 32, {0x00, 0x00, 0xC0, 0x7F}, 0.0f}, // NaN, silenced
-  };
-  for (const Case &c : cases) {
-    std::vector<std::uint8_t> bytes =
-        MakeWav({.Tag = c.Tag, .Bits = c.Bits, .DataBytes = 0, .Present = 0});
-    bytes.resize(bytes.size() - 4);
-    Put32(bytes, static_cast<std::uint32_t>(c.Sample.size()));
-    bytes.insert(bytes.end(), c.Sample.begin(), c.Sample.end());
-    std::vector<float> samples = SamplesAsFloat(ParseWav("cue.wav", bytes));
-    ASSERT_EQ(samples.size(), 1u);
-    EXPECT_FLOAT_EQ(samples[0], c.Expected) << "tag " << c.Tag << ", " << c.Bits << " bits";
-  }
 }
 
 } // namespace

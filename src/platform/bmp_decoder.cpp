@@ -1,5 +1,6 @@
 #include "platform/bmp_decoder.h"
 
+#include "platform/little_endian.h"
 #include "platform/platform_error.h"
 
 #include <algorithm>
@@ -48,11 +49,11 @@ public:
   }
   std::uint32_t U16(std::uint64_t at) const {
     Require(at, 2);
-    return Data[at] | Data[at + 1] << 8;
+    return ReadLe16(Data, at);
   }
   std::uint32_t U32(std::uint64_t at) const {
     Require(at, 4);
-    return U16(at) | U16(at + 2) << 16;
+    return ReadLe32(Data, at);
   }
   std::uint8_t U8(std::uint64_t at) const {
     Require(at, 1);
@@ -213,12 +214,11 @@ private:
     case 8:
       return PaletteColour(row[at]);
     case 16:
-      return Masked(row[at] | row[at + 1] << 8);
+      return Masked(ReadLe16(row + at));
     case 24:
       return Opaque | std::uint32_t{row[at + 2]} << 16 | std::uint32_t{row[at + 1]} << 8 | row[at];
     default: // 32
-      return Masked(row[at] | row[at + 1] << 8 | row[at + 2] << 16 |
-                    static_cast<std::uint32_t>(row[at + 3]) << 24);
+      return Masked(ReadLe32(row + at));
     }
   }
 
@@ -276,15 +276,6 @@ private:
   std::int64_t X = 0, Y = 0; // position in run-length data, Y counted from the bottom row
 };
 } // namespace
-
-std::uint64_t BmpBytesToRead(const BmpHeader &header) {
-  // Plain rows take at most four bytes a pixel plus padding; sensible
-  // run-length data takes no more than that either.
-  return std::uint64_t{header.PixelOffset} +
-         (4 * static_cast<std::uint64_t>(header.Width) + 4) *
-             static_cast<std::uint64_t>(header.Height) +
-         2;
-}
 
 DecodedPicture DecodeBmp(const std::string &fileName, const BmpHeader &header,
                          const std::vector<std::uint8_t> &bytes) {

@@ -15,12 +15,8 @@ struct DecodedPicture {
   std::vector<std::uint32_t> Pixels;
 };
 
-// The most bytes from the start of a file that decoding a picture with these
-// headers can use: a reader reads no more than this, whatever the file's size.
-std::uint64_t BmpBytesToRead(const BmpHeader &header);
-
 // Decodes a BMP picture from the start of its file, whose headers
-// CheckBmpHeader has passed: 1, 2, 4 and 8 bits through a palette, 16 and
+// CheckBmpBytes has passed: 1, 2, 4 and 8 bits through a palette, 16 and
 // 32 bits with or without bit-field masks, 24 bits, run-length coded 4 and
 // 8 bits; rows stored bottom-up or top-down. Every read is checked against
 // the bytes given. Pixels that run-length data skips take the palette's

@@ -1,6 +1,7 @@
 #include "platform/bmp_header.h"
 
 #include "platform/file_access.h"
+#include "platform/little_endian.h"
 #include "platform/platform_error.h"
 
 #include <cstdlib>
@@ -10,17 +11,8 @@ namespace kelmo::platform {
 
 namespace {
 constexpr std::size_t FileHeaderSize = 14;
-constexpr std::size_t LargestInfoHeader = 124;
 
 enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
-
-std::uint32_t Read16(const std::vector<std::uint8_t> &bytes, std::size_t at) {
-  return bytes[at] | bytes[at + 1] << 8;
-}
-
-std::uint32_t Read32(const std::vector<std::uint8_t> &bytes, std::size_t at) {
-  return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
-}
 
 bool KnownInfoSize(std::uint32_t size) {
   // OS/2 1.x, Windows 3 and its extensions up to version 5.
@@ -46,25 +38,25 @@ BmpHeader CheckBmpBytes(const std::string &fileName, const std::vector<std::uint
     fail("not a BMP picture");
   if (bytes.size() < FileHeaderSize + 4)
     fail("file too short for a BMP header");
-  std::uint32_t infoSize = Read32(bytes, FileHeaderSize);
+  std::uint32_t infoSize = ReadLe32(bytes, FileHeaderSize);
   if (!KnownInfoSize(infoSize))
     fail("unsupported BMP header size " + std::to_string(infoSize));
   if (bytes.size() < FileHeaderSize + infoSize)
     fail("file too short for its BMP header");
 
   BmpHeader header;
-  header.PixelOffset = Read32(bytes, 10);
+  header.PixelOffset = ReadLe32(bytes, 10);
   const std::size_t info = FileHeaderSize;
   long long width = 0, height = 0;
   if (infoSize == 12) {
-    width = Read16(bytes, info + 4);
-    height = Read16(bytes, info + 6);
-    header.BitsPerPixel = static_cast<int>(Read16(bytes, info + 10));
+    width = ReadLe16(bytes, info + 4);
+    height = ReadLe16(bytes, info + 6);
+    header.BitsPerPixel = static_cast<int>(ReadLe16(bytes, info + 10));
   } else {
-    width = static_cast<std::int32_t>(Read32(bytes, info + 4));
-    height = static_cast<std::int32_t>(Read32(bytes, info + 8));
-    header.BitsPerPixel = static_cast<int>(Read16(bytes, info + 14));
-    header.Compression = Read32(bytes, info + 16);
+    width = static_cast<std::int32_t>(ReadLe32(bytes, info + 4));
+    height = static_cast<std::int32_t>(ReadLe32(bytes, info + 8));
+    header.BitsPerPixel = static_cast<int>(ReadLe16(bytes, info + 14));
+    header.Compression = ReadLe32(bytes, info + 16);
   }
   height = std::llabs(height); // negative: rows stored top-down
 
@@ -97,11 +89,6 @@ BmpHeader CheckBmpBytes(const std::string &fileName, const std::vector<std::uint
            " bytes needed, " + std::to_string(fileSize) + " present)");
   }
   return header;
-}
-
-BmpHeader CheckBmpHeader(const std::string &fileName, int maxSide) {
-  FileStart start = ReadFileStart(fileName, FileHeaderSize + LargestInfoHeader);
-  return CheckBmpBytes(fileName, start.Bytes, start.Size, maxSide);
 }
 
 BmpFile ReadBmpFile(const std::string &fileName, int maxSide) {

@@ -43,9 +43,6 @@ struct BmpLimits {
 BmpHeader CheckBmpBytes(const std::string &fileName, const std::vector<std::uint8_t> &bytes,
                         std::uintmax_t fileSize, int maxSide);
 
-// Reads the start of a file and checks its headers as CheckBmpBytes does.
-BmpHeader CheckBmpHeader(const std::string &fileName, int maxSide);
-
 // A picture file read whole into memory, its headers checked.
 struct BmpFile {
   BmpHeader Header;

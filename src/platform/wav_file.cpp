@@ -1,6 +1,7 @@
 #include "platform/wav_file.h"
 
 #include "platform/file_access.h"
+#include "platform/little_endian.h"
 #include "platform/platform_error.h"
 
 #include <cstring>
@@ -9,14 +10,6 @@ namespace kelmo::platform {
 
 namespace {
 constexpr std::uint16_t FormatPcm = 1, FormatFloat = 3, FormatExtensible = 0xFFFE;
-
-std::uint32_t Read16(const std::vector<std::uint8_t> &bytes, std::size_t at) {
-  return bytes[at] | bytes[at + 1] << 8;
-}
-
-std::uint32_t Read32(const std::vector<std::uint8_t> &bytes, std::size_t at) {
-  return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
-}
 
 bool KnownDepth(WavFile::Encoding encoding, int bits) {
   if (encoding == WavFile::Encoding::Float)
@@ -30,18 +23,18 @@ void ReadFormat(const std::vector<std::uint8_t> &bytes, std::size_t at, std::uin
   auto fail = [&](const std::string &reason) { throw PlatformError(fileName, reason); };
   if (size < 16)
     fail("WAV format chunk too short");
-  std::uint16_t tag = static_cast<std::uint16_t>(Read16(bytes, at));
+  std::uint16_t tag = static_cast<std::uint16_t>(ReadLe16(bytes, at));
   if (tag == FormatExtensible) {
     if (size < 40)
       fail("WAV extensible format chunk too short");
-    tag = static_cast<std::uint16_t>(Read16(bytes, at + 24)); // the sub-format's first field
+    tag = static_cast<std::uint16_t>(ReadLe16(bytes, at + 24)); // the sub-format's first field
   }
   if (tag != FormatPcm && tag != FormatFloat)
     fail("unsupported WAV encoding " + std::to_string(tag) + " (only PCM and float samples)");
   wav.SampleEncoding = tag == FormatFloat ? WavFile::Encoding::Float : WavFile::Encoding::Pcm;
-  wav.Channels = static_cast<int>(Read16(bytes, at + 2));
-  wav.SampleRate = Read32(bytes, at + 4);
-  wav.BitsPerSample = static_cast<int>(Read16(bytes, at + 14));
+  wav.Channels = static_cast<int>(ReadLe16(bytes, at + 2));
+  wav.SampleRate = ReadLe32(bytes, at + 4);
+  wav.BitsPerSample = static_cast<int>(ReadLe16(bytes, at + 14));
 
   if (wav.Channels < 1 || wav.Channels > WavLimits::MaxChannels)
     fail("unsupported number of channels " + std::to_string(wav.Channels));
@@ -64,7 +57,7 @@ WavFile ParseWav(const std::string &fileName, std::vector<std::uint8_t> bytes) {
   std::uint64_t at = 12;
   while (at + 8 <= end) {
     const std::uint8_t *id = bytes.data() + at;
-    std::uint64_t size = Read32(bytes, static_cast<std::size_t>(at + 4));
+    std::uint64_t size = ReadLe32(bytes, static_cast<std::size_t>(at + 4));
     std::uint64_t body = at + 8;
     if (std::memcmp(id, "fmt ", 4) == 0) {
       if (body + size > end)
@@ -132,12 +125,6 @@ void SamplesAsFloat(const WavFile &wav, std::size_t first, std::size_t count, fl
     }
     out[i] = value;
   }
-}
-
-std::vector<float> SamplesAsFloat(const WavFile &wav) {
-  std::vector<float> samples(wav.DataBytes / static_cast<std::size_t>(wav.BitsPerSample / 8));
-  SamplesAsFloat(wav, 0, samples.size(), samples.data());
-  return samples;
 }
 
 } // namespace kelmo::platform

@@ -45,14 +45,10 @@ WavFile ReadWavFile(const std::string &fileName);
 // in errors.
 WavFile ParseWav(const std::string &fileName, std::vector<std::uint8_t> bytes);
 
-// The samples as floats from -1 to 1, interleaved, for backends that mix or
-// convert on their own.
-std::vector<float> SamplesAsFloat(const WavFile &wav);
-
-// A stretch of the samples as floats: `count` samples from sample `first` on
-// (a frame is Channels samples), for a backend that converts a cue piece by
-// piece rather than holding all of it as floats. The stretch must lie within
-// the samples.
+// A stretch of the samples as floats from -1 to 1: `count` samples from
+// sample `first` on (a frame is Channels samples), for a converter that works
+// piece by piece rather than holding all of a cue as floats (CueAsFloat in
+// cue_samples.h gives a whole cue). The stretch must lie within the samples.
 void SamplesAsFloat(const WavFile &wav, std::size_t first, std::size_t count, float *out);
 
 } // namespace kelmo::platform

@@ -1,3 +1,5 @@
+// The desktop's picture loading next to SDL: SDL's memory untouched by any
+// file, SDL's own files read, and the decoded budget.
 #include "platform/bitmap.h"
 #include "platform/bmp_header.h"
 #include "platform/platform_error.h"
@@ -49,7 +51,8 @@ SDL_calloc_func SdlAllocationWatch::Calloc = nullptr;
 SDL_realloc_func SdlAllocationWatch::Realloc = nullptr;
 SDL_free_func SdlAllocationWatch::Free = nullptr;
 
-// A file is turned away before SDL allocates for what its header claims.
+// The desktop loads pictures with the shared decoder, beside SDL: whatever a
+// file claims, SDL allocates nothing large for it.
 TEST(SdlBitmapFile, AllocatesNothingLargeForAnyFile) {
   for (const BmpCase &test : BmpCases()) {
     SCOPED_TRACE(test.Name);

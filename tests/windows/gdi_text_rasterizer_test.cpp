@@ -1,92 +1,23 @@
+// GDI's text: the shared text rasterizer tests, and what only Windows refuses.
 #include "platform/platform_error.h"
 #include "platform/windows/gdi_text_rasterizer.h"
+#include "support/text_rasterizer_contract.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <numeric>
 
 namespace kelmo::testing {
 namespace {
 
 using platform::FontSpec;
 using platform::GdiTextRasterizer;
-using platform::TextMask;
 
-long TotalCoverage(const TextMask &mask) {
-  return std::accumulate(mask.Coverage.begin(), mask.Coverage.end(), 0L);
-}
-
-// Where "Courier New" is missing (Wine), the stand-in is a typewriter face too.
-TEST(GdiTextRasterizer, CourierNewIsMonospaced) {
-  GdiTextRasterizer text;
-  FontSpec font{"courier new", 15, true};
-  TextMask narrow = text.Render(font, "iii");
-  TextMask wide = text.Render(font, "WWW");
-  EXPECT_GT(narrow.Width, 0);
-  EXPECT_EQ(narrow.Width, wide.Width) << "face: " << text.FaceName(font);
-  EXPECT_EQ(narrow.Coverage.size(), static_cast<std::size_t>(narrow.Width) * narrow.Height);
-  EXPECT_GT(TotalCoverage(narrow), 0);
-}
-
-// Sizes are points on a 96 dpi screen: 15 pt is a 20 pixel em. A line is a
-// little taller than its em, never shorter, and far from twice as tall.
-TEST(GdiTextRasterizer, SizesArePointsAt96Dpi) {
-  GdiTextRasterizer text;
-  for (int points : {15, 26, 28}) {
-    SCOPED_TRACE(points);
-    TextMask mask = text.Render(FontSpec{"courier new", points, true}, "0");
-    double em = points * 96.0 / 72.0;
-    EXPECT_GE(mask.Height, em);
-    EXPECT_LE(mask.Height, 1.4 * em);
-    // A monospaced digit advances about six tenths of an em.
-    EXPECT_NEAR(mask.Width, 0.6 * em, 0.1 * em);
-  }
-}
-
-// The mask is coverage, not colour: solid strokes read 255, the ground 0,
-// and anti-aliased edges lie between.
-TEST(GdiTextRasterizer, CoverageRunsFromGroundToSolidInk) {
-  GdiTextRasterizer text;
-  TextMask mask = text.Render(FontSpec{"courier new", 28, true}, "H");
-  ASSERT_FALSE(mask.Coverage.empty());
-  auto [least, most] = std::minmax_element(mask.Coverage.begin(), mask.Coverage.end());
-  EXPECT_EQ(*least, 0);
-  EXPECT_EQ(*most, 255);
-  // The first and last columns of a monospaced "H" are side bearing: ground.
-  for (int y = 0; y < mask.Height; ++y) {
-    EXPECT_EQ(mask.Coverage[static_cast<std::size_t>(y) * mask.Width], 0) << "row " << y;
-    EXPECT_EQ(mask.Coverage[static_cast<std::size_t>(y) * mask.Width + mask.Width - 1], 0)
-        << "row " << y;
-  }
-}
-
-TEST(GdiTextRasterizer, BoldIsHeavier) {
-  GdiTextRasterizer text;
-  TextMask regular = text.Render(FontSpec{"courier new", 26, false}, "WWW");
-  TextMask bold = text.Render(FontSpec{"courier new", 26, true}, "WWW");
-  EXPECT_GT(TotalCoverage(bold), TotalCoverage(regular) * 5 / 4);
-}
-
-TEST(GdiTextRasterizer, EmptyTextIsAnEmptyMask) {
-  GdiTextRasterizer text;
-  const TextMask &mask = text.Render(FontSpec{"courier new", 15, true}, "");
-  EXPECT_EQ(mask.Width, 0);
-  EXPECT_TRUE(mask.Coverage.empty());
-}
-
-// More texts and sizes than the caches hold still render each correctly.
-TEST(GdiTextRasterizer, RendersAlikeAfterTheCachesOverflow) {
-  GdiTextRasterizer text;
-  FontSpec font{"courier new", 15, true};
-  TextMask first = text.Render(font, "Score");
-  for (int i = 0; i < static_cast<int>(GdiTextRasterizer::MaxMasks) + 10; ++i)
-    text.Render(FontSpec{"courier new", 8 + i % 30, i % 2 == 0}, std::to_string(i));
-  TextMask again = text.Render(font, "Score");
-  EXPECT_EQ(again.Width, first.Width);
-  EXPECT_EQ(again.Height, first.Height);
-  EXPECT_EQ(again.Coverage, first.Coverage);
-}
+INSTANTIATE_TEST_SUITE_P(Windows, TextRasterizerTest,
+                         ::testing::Values(TextRasterizerMaker{
+                             "Gdi", [] { return std::make_unique<GdiTextRasterizer>(); },
+                             [](platform::TextRasterizer &text, const FontSpec &font) {
+                               return static_cast<GdiTextRasterizer &>(text).FaceName(font);
+                             }}),
+                         TextRasterizerName);
 
 TEST(GdiTextRasterizer, AFontNameWindowsCannotTakeIsAPlatformErrorNamingIt) {
   GdiTextRasterizer text;

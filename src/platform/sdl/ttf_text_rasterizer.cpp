@@ -12,12 +12,6 @@ namespace kelmo::platform {
 namespace {
 // Font sizes are points on a 96 pixels per inch screen.
 constexpr unsigned ScreenDpi = 96;
-
-// How the player sees the font named in an error report.
-std::string FontName(const FontSpec &font) {
-  return "font \"" + font.Name + "\"" + (font.Bold ? " bold" : "") + ", " +
-         std::to_string(font.Size) + " pt";
-}
 } // namespace
 
 TtfTextRasterizer::TtfTextRasterizer()
@@ -70,22 +64,22 @@ TTF_Font *TtfTextRasterizer::OpenFont(const FontSpec &font) {
 }
 
 const TextMask &TtfTextRasterizer::Render(const FontSpec &font, std::string_view text) {
-  auto key = std::make_pair(FontKey{font.Name, font.Size, font.Bold}, std::string(text));
-  if (auto known = Masks.find(key); known != Masks.end())
-    return known->second;
+  if (const TextMask *known = Masks.Find(font, text))
+    return *known;
 
   TTF_Font *ttf = OpenFont(font);
   if (text.empty())
-    return Empty;
+    return Masks.Empty();
 
+  const std::string line(text);
   TextMask mask;
-  if (TTF_SizeUTF8(ttf, key.second.c_str(), &mask.Width, nullptr) != 0)
+  if (TTF_SizeUTF8(ttf, line.c_str(), &mask.Width, nullptr) != 0)
     throw PlatformError(FontName(font), TTF_GetError());
   mask.Height = TTF_FontHeight(ttf);
   mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, 0);
 
   // White glyphs on a transparent surface: the alpha is the coverage.
-  SDL_Surface *rendered = TTF_RenderUTF8_Blended(ttf, key.second.c_str(), {255, 255, 255, 255});
+  SDL_Surface *rendered = TTF_RenderUTF8_Blended(ttf, line.c_str(), {255, 255, 255, 255});
   if (!rendered)
     throw PlatformError(FontName(font), TTF_GetError());
   SDL_Surface *argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -103,9 +97,7 @@ const TextMask &TtfTextRasterizer::Render(const FontSpec &font, std::string_view
   }
   SDL_FreeSurface(argb);
 
-  if (Masks.size() >= MaxMasks)
-    Masks.clear();
-  return Masks.emplace(std::move(key), std::move(mask)).first->second;
+  return Masks.Keep(font, text, std::move(mask));
 }
 
 } // namespace kelmo::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/font_resolver.h"
+#include "platform/text_mask_cache.h"
 #include "platform/text_rasterizer.h"
 
 #include <map>
@@ -28,7 +29,6 @@ public:
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 
   static constexpr std::size_t MaxFonts = 16;
-  static constexpr std::size_t MaxMasks = 512;
 
 private:
   _TTF_Font *OpenFont(const FontSpec &font);
@@ -38,8 +38,7 @@ private:
   std::map<std::pair<std::string, bool>, FontFace> Faces;
   using FontKey = std::tuple<std::string, int, bool>; // name, size, bold
   std::map<FontKey, _TTF_Font *> Fonts;
-  std::map<std::pair<FontKey, std::string>, TextMask> Masks;
-  TextMask Empty;
+  TextMaskCache Masks;
 };
 
 } // namespace kelmo::platform

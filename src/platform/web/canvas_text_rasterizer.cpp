@@ -8,21 +8,15 @@ namespace kelmo::platform {
 namespace {
 // Font sizes are points on a 96 pixels per inch screen.
 constexpr double PixelsPerPoint = 96.0 / 72.0;
-
-std::string FontName(const FontSpec &font) {
-  return "font \"" + font.Name + "\"" + (font.Bold ? " bold" : "") + ", " +
-         std::to_string(font.Size) + " pt";
-}
 } // namespace
 
 const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_view text) {
-  Key key{font.Name, font.Size, font.Bold, std::string(text)};
-  if (auto known = Masks.find(key); known != Masks.end())
-    return known->second;
+  if (const TextMask *known = Masks.Find(font, text))
+    return *known;
   if (text.empty())
-    return Empty;
+    return Masks.Empty();
 
-  const std::string &line = std::get<3>(key);
+  const std::string line(text);
   const double pixelSize = font.Size * PixelsPerPoint;
   int width = 0, height = 0, baseline = 0;
   kelmo_text_measure(font.Name.c_str(), pixelSize, font.Bold, line.c_str(), &width, &height,
@@ -39,9 +33,7 @@ const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_v
     kelmo_text_render(font.Name.c_str(), pixelSize, font.Bold, line.c_str(), baseline, width,
                       height, mask.Coverage.data());
 
-  if (Masks.size() >= MaxMasks)
-    Masks.clear();
-  return Masks.emplace(std::move(key), std::move(mask)).first->second;
+  return Masks.Keep(font, text, std::move(mask));
 }
 
 } // namespace kelmo::platform

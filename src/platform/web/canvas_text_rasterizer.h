@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/text_mask_cache.h"
 #include "platform/text_rasterizer.h"
-
-#include <map>
-#include <string>
-#include <tuple>
 
 namespace kelmo::platform {
 
@@ -16,14 +13,11 @@ class CanvasTextRasterizer : public TextRasterizer {
 public:
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 
-  static constexpr std::size_t MaxMasks = 512;
   // No line of the game's text comes near these; a larger one is refused.
   static constexpr int MaxWidth = 8192, MaxHeight = 1024;
 
 private:
-  using Key = std::tuple<std::string, int, bool, std::string>; // name, size, bold, text
-  std::map<Key, TextMask> Masks;
-  TextMask Empty;
+  TextMaskCache Masks;
 };
 
 } // namespace kelmo::platform

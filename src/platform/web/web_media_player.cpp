@@ -1,6 +1,6 @@
 #include "platform/web/web_media_player.h"
 
-#include "platform/wav_file.h"
+#include "platform/cue_samples.h"
 #include "platform/web/page.h"
 
 namespace kelmo::platform {
@@ -11,11 +11,11 @@ WebMediaPlayer::~WebMediaPlayer() {
 
 void WebMediaPlayer::Open() {
   Close();
-  WavFile wav = ReadWavFile(FileName);
-  std::vector<float> samples = SamplesAsFloat(wav);
+  // Web Audio takes every channel count a cue may have, at any rate.
+  CueSamples cue = CueAsFloat(FileName, ReadWavFile(FileName), WavLimits::MaxChannels);
   // Without Web Audio the cue is still checked, and plays into silence.
-  kelmo_audio_load(samples.data(), static_cast<int>(wav.Frames()), wav.Channels,
-                   static_cast<int>(wav.SampleRate));
+  kelmo_audio_load(cue.Samples.data(), static_cast<int>(cue.Frames()), cue.Channels,
+                   static_cast<int>(cue.SampleRate));
   CueOpen = true;
 }
 

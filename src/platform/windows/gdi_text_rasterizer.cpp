@@ -15,11 +15,6 @@ namespace {
 // desktop's scaling: the game's pixels are the screen's pixels.
 constexpr int ScreenDpi = 96;
 
-std::string FontName(const FontSpec &font) {
-  return "font \"" + font.Name + "\"" + (font.Bold ? " bold" : "") + ", " +
-         std::to_string(font.Size) + " pt";
-}
-
 // Where a face is missing (as "Courier New" under Wine), GDI picks the
 // nearest by pitch and family: a typewriter face should stay one.
 BYTE PitchAndFamily(const std::string &name) {
@@ -122,13 +117,12 @@ void GdiTextRasterizer::Reserve(int width, int height) {
 }
 
 const TextMask &GdiTextRasterizer::Render(const FontSpec &font, std::string_view text) {
-  auto key = std::make_pair(FontKey{font.Name, font.Size, font.Bold}, std::string(text));
-  if (auto known = Masks.find(key); known != Masks.end())
-    return known->second;
+  if (const TextMask *known = Masks.Find(font, text))
+    return *known;
 
   HFONT gdiFont = OpenFont(font);
   if (text.empty())
-    return Empty;
+    return Masks.Empty();
   std::wstring wide = WideText(text);
   SelectObject(Memory, gdiFont);
   TEXTMETRICW metrics{};
@@ -141,7 +135,7 @@ const TextMask &GdiTextRasterizer::Render(const FontSpec &font, std::string_view
   mask.Width = extent.cx;
   mask.Height = metrics.tmHeight;
   if (mask.Width <= 0 || mask.Height <= 0)
-    return Empty;
+    return Masks.Empty();
   // Glyphs may overhang their advance (bold, italic): draw on a wider
   // surface and keep the advance's box, as the pixel rules say.
   Reserve(mask.Width + metrics.tmMaxCharWidth, mask.Height);
@@ -164,9 +158,7 @@ const TextMask &GdiTextRasterizer::Render(const FontSpec &font, std::string_view
     }
   }
 
-  if (Masks.size() >= MaxMasks)
-    Masks.clear();
-  return Masks.emplace(std::move(key), std::move(mask)).first->second;
+  return Masks.Keep(font, text, std::move(mask));
 }
 
 } // namespace kelmo::platform

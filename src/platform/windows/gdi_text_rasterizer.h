@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text_mask_cache.h"
 #include "platform/text_rasterizer.h"
 
 #include <map>
@@ -30,7 +31,6 @@ public:
   std::string FaceName(const FontSpec &font);
 
   static constexpr std::size_t MaxFonts = 16;
-  static constexpr std::size_t MaxMasks = 512;
 
 private:
   HFONT__ *OpenFont(const FontSpec &font);
@@ -47,8 +47,7 @@ private:
 
   using FontKey = std::tuple<std::string, int, bool>; // name, size, bold
   std::map<FontKey, HFONT__ *> Fonts;
-  std::map<std::pair<FontKey, std::string>, TextMask> Masks;
-  TextMask Empty;
+  TextMaskCache Masks;
 };
 
 } // namespace kelmo::platform

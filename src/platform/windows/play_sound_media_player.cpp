@@ -20,7 +20,7 @@ void PlaySoundMediaPlayer::StopSound() {
 
 void PlaySoundMediaPlayer::Open() {
   Close();
-  Cue = PlayableWav(ReadWavFile(FileName));
+  Cue = PlayableWav(FileName, ReadWavFile(FileName));
 }
 
 void PlaySoundMediaPlayer::Play() {

@@ -3,6 +3,7 @@
 #include "platform/wav_file.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kelmo::platform {
@@ -13,7 +14,8 @@ namespace kelmo::platform {
 // down to one), at the cue's own rate. PlaySound reads this buffer by its
 // header alone, so nothing the file claimed reaches it unchecked. The result
 // is at most twice as large as the file the cue came from, plus the header.
-std::vector<std::uint8_t> PlayableWav(const WavFile &wav);
+// Throws PlatformError naming the file when the cue cannot be converted.
+std::vector<std::uint8_t> PlayableWav(const std::string &fileName, const WavFile &wav);
 
 inline constexpr std::size_t PlayableWavHeaderBytes = 44;
 
