@@ -11,16 +11,6 @@ namespace kelmo::platform {
 // waiting for a writer or reading endlessly, by a PlatformError naming the
 // file.
 
-// The first bytes of a file and the file's full size.
-struct FileStart {
-  std::uintmax_t Size = 0;
-  std::vector<std::uint8_t> Bytes; // at most the number asked for
-};
-
-// Reads up to `count` bytes from the start of a file. Throws PlatformError
-// naming the file with the system's reason when it cannot be read.
-FileStart ReadFileStart(const std::string &fileName, std::size_t count);
-
 // Reads a whole file of at most `maxBytes` bytes; a larger one is refused
 // before anything is allocated for it. Throws PlatformError naming the file.
 std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes);

@@ -28,7 +28,6 @@ const SpecialCase SpecialCases[] = {
 };
 
 const std::pair<const char *, std::function<void(const std::string &)>> Readers[] = {
-    {"ReadFileStart", [](const std::string &file) { platform::ReadFileStart(file, 64); }},
     {"ReadWholeFile", [](const std::string &file) { platform::ReadWholeFile(file, 1u << 20); }},
     {"RequireReadableFile", [](const std::string &file) { platform::RequireReadableFile(file); }},
 };
@@ -57,10 +56,6 @@ TEST(FileAccess, ReadsRegularFilesWithinTheirBound) {
   const std::string file = dir.File("kelmo00.bmp");
   WriteBytes(file, std::string(1000, 'k'));
 
-  platform::FileStart start = platform::ReadFileStart(file, 10);
-  EXPECT_EQ(start.Size, 1000u);
-  EXPECT_EQ(start.Bytes, std::vector<std::uint8_t>(10, 'k'));
-  EXPECT_EQ(platform::ReadFileStart(file, 5000).Bytes.size(), 1000u);
   EXPECT_EQ(platform::ReadWholeFile(file, 1000).size(), 1000u);
   EXPECT_NO_THROW(platform::RequireReadableFile(file));
   try {

@@ -42,11 +42,9 @@ TEST(WindowsFileAccess, ReadsOnlyOrdinaryFiles) {
     SCOPED_TRACE(test.Name);
     const std::string file = test.File(dir);
     try {
-      platform::FileStart start = platform::ReadFileStart(file, 4);
+      std::vector<std::uint8_t> bytes = platform::ReadWholeFile(file, 10);
       ASSERT_EQ(test.Reason, nullptr) << "read " << file;
-      EXPECT_EQ(start.Size, 10u);
-      EXPECT_EQ(std::string(start.Bytes.begin(), start.Bytes.end()), "0123");
-      EXPECT_EQ(platform::ReadWholeFile(file, 10).size(), 10u);
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456789");
       platform::RequireReadableFile(file);
     } catch (const platform::PlatformError &error) {
       ASSERT_NE(test.Reason, nullptr) << error.what();

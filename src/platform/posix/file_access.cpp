@@ -79,15 +79,6 @@ private:
 };
 } // namespace
 
-FileStart ReadFileStart(const std::string &fileName, std::size_t count) {
-  OpenFile file(fileName);
-  FileStart start;
-  start.Size = file.Size;
-  start.Bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, file.Size)));
-  start.Bytes.resize(file.Read(start.Bytes.data(), start.Bytes.size()));
-  return start;
-}
-
 std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes) {
   OpenFile file(fileName);
   if (file.Size > maxBytes)

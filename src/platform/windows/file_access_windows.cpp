@@ -70,14 +70,6 @@ std::size_t ReadUpTo(HANDLE file, const std::string &fileName, std::uint8_t *int
 }
 } // namespace
 
-FileStart ReadFileStart(const std::string &fileName, std::size_t count) {
-  FileStart start;
-  FileHandle file = OpenForReading(fileName, start.Size);
-  start.Bytes.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(count, start.Size)));
-  start.Bytes.resize(ReadUpTo(file.get(), fileName, start.Bytes.data(), start.Bytes.size()));
-  return start;
-}
-
 std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes) {
   std::uintmax_t size = 0;
   FileHandle file = OpenForReading(fileName, size);
