@@ -23,9 +23,8 @@ struct TextMask {
   std::vector<std::uint8_t> Coverage;
 };
 
-// Turns text into coverage masks. Each backend has its own, with the
-// system's text engine; tests may use a
-// simpler one.
+// Turns text into coverage masks. Each backend has its own, on the system's
+// text engine; tests may use a simpler one.
 class TextRasterizer {
 public:
   virtual ~TextRasterizer() = default;
