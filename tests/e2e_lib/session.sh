@@ -230,7 +230,19 @@ wait_for_board() {
     [ $SECONDS -lt $deadline ] || fail "no board frame within ${BoardTimeout}s (see $work/poll.png)"
     sleep 1
   done
-  sleep 0.5 # let the paint that drew the frame finish
+  wait_for_still
+}
+
+# wait_for_still: takes screenshots until two in a row are the same, so that
+# a paint under way has finished; fails if the screen keeps changing.
+wait_for_still() {
+  local deadline=$((SECONDS + 15))
+  capture still_a || fail "cannot take a screenshot"
+  until capture still_b && cmp -s "$work/still_a.txt" "$work/still_b.txt"; do
+    [ $SECONDS -lt $deadline ] || fail "the screen is still changing after 15 s (see $work/still_b.png)"
+    mv "$work/still_b.txt" "$work/still_a.txt"
+    sleep 0.2
+  done
 }
 
 # cell_x <column>, cell_y <row>: the corner of a board cell (indices 2 to 10).
@@ -274,6 +286,17 @@ snap() {
 }
 at() { echo "${field[$(($1 - 2))]:$(($2 - 2)):1}"; } # at <row> <col>, board indices
 balls() { printf '%s' "${field[@]}" | tr -cd o | wc -c; }
+
+# wait_for_frame <row> <col> <r g b>: takes shots until the frame on the
+# cell's left side shows that colour (255 255 0: selected, 255 255 255: the
+# cursor), for at most 15 s.
+wait_for_frame() {
+  local deadline=$((SECONDS + 15))
+  until snap && [ "$(pixel "shot$shot" $(($(cell_x "$2") + 2)) $(($(cell_y "$1") + 2)))" = "$3" ]; do
+    [ $SECONDS -lt $deadline ] || fail "no frame of colour $3 on $1,$2 within 15 s (see $work/shot$shot.png)"
+    sleep 0.2
+  done
+}
 
 click_cell() { # click_cell <row> <col>
   xdotool mousemove --window "$window" $(($(cell_x "$2") + 28)) $(($(cell_y "$1") + 28)) click 1
