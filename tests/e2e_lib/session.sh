@@ -273,6 +273,61 @@ read_field() {
   ' "$work/tile.txt" "$work/$1.txt"
 }
 
+# read_colours <capture name>: the field as nine rows of nine characters,
+# '.' for the empty-cell picture and 2 to 7 for the ball of that colour
+# (pictures kelmo02.bmp to kelmo07.bmp), '?' for anything else. Compares the
+# middle of each cell, the empty cell's mark left out.
+read_colours() {
+  local k
+  if ! [ -s "$work/ball7.txt" ]; then
+    picture_pixels "$game_dir/kelmo00.bmp" ball0
+    for k in 2 3 4 5 6 7; do picture_pixels "$game_dir/kelmo0$k.bmp" "ball$k"; done
+  fi
+  awk -v W="$ClientWidth" '
+    FNR == 1 { file++ }
+    file <= 7 { picture[file, FNR - 1] = $1 " " $2 " " $3; next }
+    { pixel[FNR - 1] = $1 " " $2 " " $3 }
+    function is_mark(dx, dy) { return dx == 27 && (dy == 27 || dy == 28) }
+    function shows(p, x, y,   dx, dy) {
+      for (dy = 20; dy <= 35; dy++)
+        for (dx = 20; dx <= 35; dx++)
+          if (!(p == 1 && is_mark(dx, dy)) && pixel[(y + dy) * W + x + dx] != picture[p, dy * 56 + dx])
+            return 0
+      return 1
+    }
+    END {
+      split(". 2 3 4 5 6 7", name, " ")
+      for (r = 2; r <= 10; r++) {
+        row = ""
+        for (c = 2; c <= 10; c++) {
+          x = 56 * c - 80; y = 56 * r - 85; found = "?"
+          for (p = 1; p <= 7 && found == "?"; p++)
+            if (shows(p, x, y)) found = name[p]
+          row = row found
+        }
+        print row
+      }
+    }
+  ' "$work/ball0.txt" "$work/ball2.txt" "$work/ball3.txt" "$work/ball4.txt" "$work/ball5.txt" \
+    "$work/ball6.txt" "$work/ball7.txt" "$work/$1.txt"
+}
+
+# shows_picture <capture name> <picture file> <x> <y>: whether the capture
+# shows the picture with its top-left corner at (x, y).
+shows_picture() {
+  local width height
+  width=$(convert "$2" -format %w info:) height=$(convert "$2" -format %h info:)
+  picture_pixels "$2" shown_picture
+  awk -v W="$ClientWidth" -v PW="$width" -v PH="$height" -v X="$3" -v Y="$4" '
+    FNR == NR { picture[NR - 1] = $1 " " $2 " " $3; next }
+    { screen[FNR - 1] = $1 " " $2 " " $3 }
+    END {
+      for (y = 0; y < PH; y++) for (x = 0; x < PW; x++)
+        if (screen[(Y + y) * W + X + x] != picture[y * PW + x]) exit 1
+    }
+  ' "$work/shown_picture.txt" "$work/$1.txt"
+}
+
 # pixel <capture name> <x> <y>: "r g b" of one client pixel.
 pixel() { sed -n "$(($3 * ClientWidth + $2 + 1))p" "$work/$1.txt" | awk '{ print $1, $2, $3 }'; }
 
