@@ -19,7 +19,9 @@ replay=${KELMO_SEEDED_GAME_SCRIPT:-}
 
 export KELMO_SEED=$Seed
 start_session "${1:-}"
-"$replay" "$Seed" >"$work/expected.txt" || fail "the seeded game tool failed"
+# The tool is built with the game: under Wine it runs through the launcher too.
+# shellcheck disable=SC2086 # the launcher is a command, or nothing
+$launcher "$replay" "$Seed" | tr -d '\r' >"$work/expected.txt" || fail "the seeded game tool failed"
 picture_pixels "$game_dir/kelmo00.bmp" tile
 wait_for_board
 xdotool windowfocus --sync "$window" 2>/dev/null || true
