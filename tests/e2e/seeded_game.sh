@@ -87,7 +87,9 @@ while read -r kind what fr fc tr tc new_score new_over rows; do
 done <"$work/expected.txt"
 
 [ "$over" = 1 ] || fail "the seeded game did not end"
-[ "$cleared" -ge 1 ] && [ "$refused" -ge 1 ] || fail "the seeded game clears no run or refuses no move"
+if [ "$cleared" = 0 ] || [ "$refused" = 0 ]; then
+  fail "the seeded game clears no run or refuses no move"
+fi
 shows_picture "shot$shot" "$game_dir/kelmo13.bmp" 574 420 ||
   fail "no game-over picture on the full board (see $work/shot$shot.png)"
 

@@ -315,10 +315,10 @@ read_colours() {
 # shows_picture <capture name> <picture file> <x> <y>: whether the capture
 # shows the picture with its top-left corner at (x, y).
 shows_picture() {
-  local width height
-  width=$(convert "$2" -format %w info:) height=$(convert "$2" -format %h info:)
+  local picture_width picture_height
+  picture_width=$(convert "$2" -format %w info:) picture_height=$(convert "$2" -format %h info:)
   picture_pixels "$2" shown_picture
-  awk -v W="$ClientWidth" -v PW="$width" -v PH="$height" -v X="$3" -v Y="$4" '
+  awk -v W="$ClientWidth" -v PW="$picture_width" -v PH="$picture_height" -v X="$3" -v Y="$4" '
     FNR == NR { picture[NR - 1] = $1 " " $2 " " $3; next }
     { screen[FNR - 1] = $1 " " $2 " " $3 }
     END {

@@ -19,7 +19,9 @@ game_dir=${1:-}
 game_dir=$(cd "$game_dir" 2>/dev/null && pwd) || fail "no game folder '$1'"
 [ -x "$game_dir/$program" ] || fail "no $program program in $game_dir"
 start_display
-mkdir -p "$work/Spiele" && cp -a "$game_dir" "$work/$Folder" || fail "cannot copy the game folder"
+if ! mkdir -p "$work/Spiele" || ! cp -a "$game_dir" "$work/$Folder"; then
+  fail "cannot copy the game folder"
+fi
 game_dir="$work/$Folder" game_folder="$work/$Folder" game_command=""
 start_game
 wait_for_board
