@@ -72,18 +72,6 @@ async function canvasPixels(page) {
   return {width: data.width, at: (x, y) => data.pixels[y * data.width + x], pixels: data.pixels};
 }
 
-// A number for the whole field's picture as the page shows it now.
-async function fieldHash(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById('kelmo');
-    const words = new Uint32Array(canvas.getContext('2d').getImageData(19, 14, 530, 531).data.buffer);
-    let hash = 2166136261;
-    for (let i = 0; i < words.length; i++)
-      hash = Math.imul(hash ^ words[i], 16777619) >>> 0;
-    return hash;
-  });
-}
-
 // A cell's inside (clear of the frames) as a text: equal texts, equal pictures.
 function cellPicture(screen, row, col) {
   const parts = [];
@@ -216,7 +204,7 @@ async function watchPresents(page, {keys = [], afterPresents = 2} = {}) {
 const watched = (page) => page.evaluate(() => window.kelmoWatch);
 
 module.exports = {
-  openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
+  openGame, until, canvasPixels, readField, cellPicture, frameColour, findMove, clickCanvas,
   clickCell, settle, presents, watchPresents, watched, sleep, cellX, cellY, White, Yellow, siteDir,
   TestSeed,
 };
