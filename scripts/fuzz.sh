@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded time
-# (seconds, default 60) from the corpus kept in the repository: random keys
-# and mouse presses against a headless game, then arbitrary bytes as picture
-# and cue files. New inputs they find go to a scratch folder, so the
-# repository's corpora stay small.
+# (seconds, default 60; 0 skips fuzzing altogether) from the corpus kept in
+# the repository: random keys and mouse presses against a headless game, then
+# arbitrary bytes as picture and cue files. New inputs they find go to a
+# scratch folder, so the repository's corpora stay small. One input that runs
+# longer than a few seconds is a hang, and fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+case "$seconds" in
+'' | *[!0-9]*)
+  echo "fuzz.sh: the fuzzing time must be a whole number of seconds, not '$seconds'" >&2
+  exit 2
+  ;;
+esac
+# libFuzzer reads -max_total_time=0 as "no limit"; here 0 means none at all.
+if [ "$((10#$seconds))" -eq 0 ]; then
+  echo "fuzz.sh: 0 seconds asked for, fuzzing skipped"
+  exit 0
+fi
+readonly InputSeconds=5 # per input; a game's whole turn takes well under one
 build="$root/build-fuzz"
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELMO_FUZZ=ON >/dev/null
@@ -16,9 +29,9 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$build"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 mkdir "$scratch/form" "$scratch/file"
-./fuzz/form_fuzzer -max_total_time="$seconds" -max_len=512 -print_final_stats=1 \
-  "$scratch/form" "$root/fuzz/corpus"
+./fuzz/form_fuzzer -max_total_time="$seconds" -timeout="$InputSeconds" -max_len=512 \
+  -print_final_stats=1 "$scratch/form" "$root/fuzz/corpus"
 # A picture may take 2 MB decoded and a converted cue 5.3 MB: any single
 # allocation past 32 MB means a bound was not kept.
-./fuzz/file_fuzzer -max_total_time="$seconds" -max_len=16384 -malloc_limit_mb=32 \
-  -print_final_stats=1 "$scratch/file" "$root/fuzz/file_corpus"
+./fuzz/file_fuzzer -max_total_time="$seconds" -timeout="$InputSeconds" -max_len=16384 \
+  -malloc_limit_mb=32 -print_final_stats=1 "$scratch/file" "$root/fuzz/file_corpus"

@@ -1,11 +1,23 @@
 #include "platform/mersenne_random.h"
 
+#include "platform/seed_text.h"
+
 #include <chrono>
-#include <cstdint>
+#include <cstdlib>
 
 namespace kelmo::platform {
 
+// getenv reads the process's environment on the desktop and on Windows, and
+// the page's ENV object in the browser, where the page's address fills it.
+MersenneRandom::MersenneRandom() : FixedSeed(ParseSeed(std::getenv(SeedVariable))) {}
+
 void MersenneRandom::Randomize() {
+  if (FixedSeed) {
+    std::seed_seq seed{static_cast<std::uint32_t>(*FixedSeed),
+                       static_cast<std::uint32_t>(*FixedSeed >> 32), Reseeds++};
+    Generator.seed(seed);
+    return;
+  }
   auto ticks = static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
   std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};

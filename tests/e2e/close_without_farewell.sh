@@ -19,11 +19,15 @@ start_session "${1:-}" no_farewell
 wait_for_board
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
-# Esc: the game's own way out stops at the error and plays on.
+# Esc: the game's own way out stops at the error and plays on: the next key
+# moves the cursor frame from the top-left cell to its right.
+picture_pixels "$game_dir/kelmo00.bmp" tile
 xdotool key Escape
 wait_for_box
 answer_box
-sleep 3
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Right
+wait_for_frame 2 3 "255 255 255"
 kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended after Esc without its farewell cue"
 [ "$(errors_naming voltage.wav)" = 1 ] || fail "Esc did not report voltage.wav once: $(cat "$work/kelmo.log")"
 

@@ -3,7 +3,8 @@
 # a ball moved by two clicks, the cursor frame moved with the arrows (the
 # keypad's among them), a ball moved with Space, the sound switched with S, a
 # new game with F2, and the farewell with Esc, which must end the program
-# with status 0.
+# with status 0. The game plays from a fixed seed whose two moves here each
+# bring three new balls and complete no run, so every count is known.
 #
 # Usage: bash play.sh <game dir>   (the folder with kelmo, its pictures and cues)
 set -u
@@ -12,6 +13,7 @@ name=play
 source "$(dirname "$0")/../e2e_lib/session.sh"
 
 readonly SettleTimeout=40 # seconds for a move with its new balls
+export KELMO_SEED=${KELMO_PLAY_SEED:-1}
 
 start_session "${1:-}"
 picture_pixels "$game_dir/kelmo00.bmp" tile
@@ -33,24 +35,20 @@ poll() {
 }
 
 # settle_move <row> <col> <to row> <to col> <balls before>: waits until the
-# ball has arrived and three new balls stand on the board, or a run vanished.
+# ball has arrived and three new balls stand on the board, and the screen
+# is still. With the seed no run is completed, so anything else fails.
 settle_move() {
   local deadline=$((SECONDS + SettleTimeout)) count
-  while :; do
-    sleep 1
-    snap
-    count=$(balls)
-    if [ "$(at "$1" "$2")" = . ] && { [ "$count" -eq $(($5 + 3)) ] || [ "$count" -lt "$5" ]; }; then
-      break
-    fi
-    [ $SECONDS -lt $deadline ] || fail "the move from $1,$2 to $3,$4 did not settle: $count balls (see $work/shot$shot.png)"
+  until snap && count=$(balls) && [ "$(at "$1" "$2")" = . ] && [ "$(at "$3" "$4")" = o ] &&
+    [ "$count" -eq $(($5 + 3)) ]; do
+    [ $SECONDS -lt $deadline ] ||
+      fail "the move from $1,$2 to $3,$4 did not end with the ball there and three new balls: $count balls, $5 before (see $work/shot$shot.png)"
+    sleep 0.3
   done
-  if [ "$count" -eq $(($5 + 3)) ]; then
-    [ "$(at "$3" "$4")" = o ] || fail "no ball at $3,$4 after the move (see $work/shot$shot.png)"
-    echo "moved $1,$2 -> $3,$4; three new balls"
-  else
-    echo "moved $1,$2 -> $3,$4; a run vanished"
-  fi
+  wait_for_still
+  snap
+  [ "$(balls)" -eq $(($5 + 3)) ] || fail "the board changed after the move settled (see $work/shot$shot.png)"
+  echo "moved $1,$2 -> $3,$4; three new balls"
 }
 
 # --- A move with the mouse ---------------------------------------------------

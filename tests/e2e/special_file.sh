@@ -29,7 +29,7 @@ try_move() {
   snap
   read -r br bc dr dc < <(find_move) || fail "no ball can move (see $work/shot$shot.png)"
   click_cell "$br" "$bc"
-  sleep 0.5
+  wait_for_frame "$br" "$bc" "255 255 0"
   click_cell $((br + dr)) $((bc + dc))
 }
 
@@ -38,8 +38,14 @@ outside_box() {
   convert "$work/$1.png" -fill black -draw "rectangle $box_left,$box_top $box_right,$box_bottom" \
     "$work/$1-outside.png"
 }
-differing() { # differing <capture> <capture>: pixels that differ outside the box
-  compare -metric AE "$work/$1-outside.png" "$work/$2-outside.png" null: 2>&1 | cut -d' ' -f1
+# count_differing <capture> <capture>: sets differ to the number of pixels
+# that differ outside the box; fails unless compare gives a number.
+count_differing() {
+  local out
+  out=$(compare -metric AE "$work/$1-outside.png" "$work/$2-outside.png" null: 2>&1)
+  differ=${out%% *}
+  [[ "$differ" =~ ^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$ ]] ||
+    fail "compare could not compare $1 with $2: $out"
 }
 
 try_move
@@ -50,7 +56,7 @@ grep -q "arrow.wav: not a regular file (a named pipe)" "$work/kelmo.log" ||
 eval "$(xdotool getwindowgeometry --shell "$box")"
 # shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
 box_left=$((X - left)) box_top=$((Y - top)) box_right=$((X - left + WIDTH)) box_bottom=$((Y - top + HEIGHT))
-sleep 0.5
+wait_for_still
 capture open
 outside_box open
 
@@ -60,24 +66,27 @@ answered=$("$probe" ping "$window" 10)
 
 # A window passing over the game's leaves no trace once it is gone.
 "$probe" cover "$window" 300 || fail "x_probe could not cover the window"
-sleep 0.5
-capture uncovered
-outside_box uncovered
-[ "$(differing open uncovered)" = 0 ] ||
-  fail "the game's window was not repainted after being covered (see $work/uncovered.png)"
+deadline=$((SECONDS + 10))
+until capture uncovered && outside_box uncovered && count_differing open uncovered && [ "$differ" = 0 ]; do
+  [ $SECONDS -lt $deadline ] ||
+    fail "the game's window was not repainted after being covered: $differ pixels differ (see $work/uncovered.png)"
+  sleep 0.2
+done
 
-# Input to the game waits while the box is open...
+# Input to the game waits while the box is open: a second after the key the
+# game's window still shows what it showed (only a wait can show that
+# nothing happened)...
 press Right
 sleep 1
 capture waiting
 outside_box waiting
-[ "$(differing open waiting)" = 0 ] ||
-  fail "the game handled a key while the box was open (see $work/waiting.png)"
+count_differing open waiting
+[ "$differ" = 0 ] || fail "the game handled a key while the box was open (see $work/waiting.png)"
 
 # ...and is handled once the box is answered.
 answer_box
 deadline=$((SECONDS + 10))
-until capture answered && outside_box answered && [ "$(differing open answered)" != 0 ]; do
+until capture answered && outside_box answered && count_differing open answered && [ "$differ" != 0 ]; do
   [ $SECONDS -lt $deadline ] || fail "the key pressed during the box was never handled"
   sleep 0.3
 done
@@ -86,12 +95,12 @@ kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended after the box was answered"
 # A close request while the box waits ends the game once the box is
 # answered, after the farewell.
 click_cell "$br" "$bc" # the ball is still selected: its neighbour again
-sleep 0.5
+wait_for_frame "$br" "$bc" "255 255 0"
 click_cell $((br + dr)) $((bc + dc))
 wait_for_box
 [ "$(errors_naming arrow.wav)" = 2 ] || fail "the second move did not report arrow.wav again"
 "$probe" close "$window" || fail "x_probe could not ask the window to close"
-sleep 1
+sleep 1 # the game must not end before the box is answered: give it the chance
 kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended before its box was answered"
 answer_box
 wait_for_end 60

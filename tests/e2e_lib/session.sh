@@ -230,7 +230,19 @@ wait_for_board() {
     [ $SECONDS -lt $deadline ] || fail "no board frame within ${BoardTimeout}s (see $work/poll.png)"
     sleep 1
   done
-  sleep 0.5 # let the paint that drew the frame finish
+  wait_for_still
+}
+
+# wait_for_still: takes screenshots until two in a row are the same, so that
+# a paint under way has finished; fails if the screen keeps changing.
+wait_for_still() {
+  local deadline=$((SECONDS + 15))
+  capture still_a || fail "cannot take a screenshot"
+  until capture still_b && cmp -s "$work/still_a.txt" "$work/still_b.txt"; do
+    [ $SECONDS -lt $deadline ] || fail "the screen is still changing after 15 s (see $work/still_b.png)"
+    mv "$work/still_b.txt" "$work/still_a.txt"
+    sleep 0.2
+  done
 }
 
 # cell_x <column>, cell_y <row>: the corner of a board cell (indices 2 to 10).
@@ -261,6 +273,61 @@ read_field() {
   ' "$work/tile.txt" "$work/$1.txt"
 }
 
+# read_colours <capture name>: the field as nine rows of nine characters,
+# '.' for the empty-cell picture and 2 to 7 for the ball of that colour
+# (pictures kelmo02.bmp to kelmo07.bmp), '?' for anything else. Compares the
+# middle of each cell, the empty cell's mark left out.
+read_colours() {
+  local k
+  if ! [ -s "$work/ball7.txt" ]; then
+    picture_pixels "$game_dir/kelmo00.bmp" ball0
+    for k in 2 3 4 5 6 7; do picture_pixels "$game_dir/kelmo0$k.bmp" "ball$k"; done
+  fi
+  awk -v W="$ClientWidth" '
+    FNR == 1 { file++ }
+    file <= 7 { picture[file, FNR - 1] = $1 " " $2 " " $3; next }
+    { pixel[FNR - 1] = $1 " " $2 " " $3 }
+    function is_mark(dx, dy) { return dx == 27 && (dy == 27 || dy == 28) }
+    function shows(p, x, y,   dx, dy) {
+      for (dy = 20; dy <= 35; dy++)
+        for (dx = 20; dx <= 35; dx++)
+          if (!(p == 1 && is_mark(dx, dy)) && pixel[(y + dy) * W + x + dx] != picture[p, dy * 56 + dx])
+            return 0
+      return 1
+    }
+    END {
+      split(". 2 3 4 5 6 7", name, " ")
+      for (r = 2; r <= 10; r++) {
+        row = ""
+        for (c = 2; c <= 10; c++) {
+          x = 56 * c - 80; y = 56 * r - 85; found = "?"
+          for (p = 1; p <= 7 && found == "?"; p++)
+            if (shows(p, x, y)) found = name[p]
+          row = row found
+        }
+        print row
+      }
+    }
+  ' "$work/ball0.txt" "$work/ball2.txt" "$work/ball3.txt" "$work/ball4.txt" "$work/ball5.txt" \
+    "$work/ball6.txt" "$work/ball7.txt" "$work/$1.txt"
+}
+
+# shows_picture <capture name> <picture file> <x> <y>: whether the capture
+# shows the picture with its top-left corner at (x, y).
+shows_picture() {
+  local picture_width picture_height
+  picture_width=$(convert "$2" -format %w info:) picture_height=$(convert "$2" -format %h info:)
+  picture_pixels "$2" shown_picture
+  awk -v W="$ClientWidth" -v PW="$picture_width" -v PH="$picture_height" -v X="$3" -v Y="$4" '
+    FNR == NR { picture[NR - 1] = $1 " " $2 " " $3; next }
+    { screen[FNR - 1] = $1 " " $2 " " $3 }
+    END {
+      for (y = 0; y < PH; y++) for (x = 0; x < PW; x++)
+        if (screen[(Y + y) * W + X + x] != picture[y * PW + x]) exit 1
+    }
+  ' "$work/shown_picture.txt" "$work/$1.txt"
+}
+
 # pixel <capture name> <x> <y>: "r g b" of one client pixel.
 pixel() { sed -n "$(($3 * ClientWidth + $2 + 1))p" "$work/$1.txt" | awk '{ print $1, $2, $3 }'; }
 
@@ -274,6 +341,17 @@ snap() {
 }
 at() { echo "${field[$(($1 - 2))]:$(($2 - 2)):1}"; } # at <row> <col>, board indices
 balls() { printf '%s' "${field[@]}" | tr -cd o | wc -c; }
+
+# wait_for_frame <row> <col> <r g b>: takes shots until the frame on the
+# cell's left side shows that colour (255 255 0: selected, 255 255 255: the
+# cursor), for at most 15 s.
+wait_for_frame() {
+  local deadline=$((SECONDS + 15))
+  until snap && [ "$(pixel "shot$shot" $(($(cell_x "$2") + 2)) $(($(cell_y "$1") + 2)))" = "$3" ]; do
+    [ $SECONDS -lt $deadline ] || fail "no frame of colour $3 on $1,$2 within 15 s (see $work/shot$shot.png)"
+    sleep 0.2
+  done
+}
 
 click_cell() { # click_cell <row> <col>
   xdotool mousemove --window "$window" $(($(cell_x "$2") + 28)) $(($(cell_y "$1") + 28)) click 1

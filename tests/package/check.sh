@@ -4,8 +4,8 @@
 # entry and manual page, and runs lintian on it. As root it then installs the
 # package with apt-get, starts kelmo from / under a virtual X server, checks
 # the board, leaves with Esc (status 0), purges the package and checks that
-# none of its files is left. Not as root, that last part is skipped, and the
-# output says so.
+# none of its files is left. Not as root, that last part cannot run, and the
+# check ends with status 77, which ctest reports as skipped.
 #
 # Usage: bash check.sh <build dir>
 set -u
@@ -100,10 +100,13 @@ size=$(stat -c %s "$deb")
 echo "package: $(basename "$deb"), $size bytes, installs $(field Installed-Size) KiB; Depends: $depends"
 
 # --- Install, play, purge ---------------------------------------------------------
+# Not as root the check is reported as skipped (ctest's SKIP_RETURN_CODE),
+# not as a pass: the package was never installed, played or purged.
+readonly SkippedStatus=77
 if [ "$(id -u)" != 0 ]; then
   passed=1
-  echo "package: PASS (install, run and purge SKIPPED: they need root, as in CI)"
-  exit 0
+  echo "package: SKIPPED: the files and lintian passed, but install, run and purge need root"
+  exit "$SkippedStatus"
 fi
 if dpkg-query -W -f '${Status}' kelmo 2>/dev/null | grep -q 'install ok installed'; then
   fail "a kelmo package is installed on this machine already; this check will not replace it"

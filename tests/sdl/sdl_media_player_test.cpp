@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace kelmo::testing {
 namespace {
 
@@ -60,11 +62,15 @@ TEST(SdlMediaPlayer, OpensWavCuesAndRefusesOthers) {
 }
 
 // Whatever sounds is cut off by the next Play or Open, and a failed Open
-// leaves nothing behind to play. The cue lasts a second, far longer than the
-// test takes, so the device has not used it up meanwhile.
+// leaves nothing behind to play. The dummy device takes the sound at its
+// real pace, so what is left in the queue is measured against how long the
+// test took: however slow the machine, the device cannot have used more
+// than that time's worth (and a little for the buffer it holds).
 TEST(SdlMediaPlayer, AtMostOneCueSounds) {
+  constexpr double CueSeconds = 20;
+  constexpr double DeviceBufferSeconds = 0.25;
   TempDir dir;
-  WriteWav(dir.File("long.wav"), 1.0);
+  WriteWav(dir.File("long.wav"), CueSeconds);
   AudioDriver driver("dummy");
   platform::SdlMediaPlayer player;
   player.FileName = dir.File("long.wav");
@@ -73,10 +79,22 @@ TEST(SdlMediaPlayer, AtMostOneCueSounds) {
   ASSERT_GT(player.CueBytes(), 0u);
   EXPECT_EQ(player.QueuedBytes(), 0u) << "Open alone plays nothing";
 
+  const double bytesPerSecond = static_cast<double>(player.CueBytes()) / CueSeconds;
+  // At least the cue less what the device can have taken since `from`.
+  auto leastLeft = [&](std::chrono::steady_clock::time_point from) {
+    std::chrono::duration<double> taken = std::chrono::steady_clock::now() - from;
+    return static_cast<double>(player.CueBytes()) -
+           bytesPerSecond * (taken.count() + DeviceBufferSeconds);
+  };
+  auto played = std::chrono::steady_clock::now();
   player.Play();
-  EXPECT_GT(player.QueuedBytes(), player.CueBytes() / 2);
+  double queued = static_cast<double>(player.QueuedBytes());
+  EXPECT_GE(queued, leastLeft(played)) << "Play queues the whole cue";
+  played = std::chrono::steady_clock::now();
   player.Play();
-  EXPECT_LE(player.QueuedBytes(), player.CueBytes()) << "a replay restarts, it does not add";
+  queued = static_cast<double>(player.QueuedBytes());
+  EXPECT_LE(queued, static_cast<double>(player.CueBytes())) << "a replay restarts, it does not add";
+  EXPECT_GE(queued, leastLeft(played)) << "a replay queues the whole cue again";
 
   player.Open();
   EXPECT_EQ(player.QueuedBytes(), 0u) << "Open stops what sounds";

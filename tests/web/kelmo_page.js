@@ -18,9 +18,15 @@ const cellY = (row) => CellSize * (row + 1) - 85;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// The seed the tests that count balls play with: its first moves bring three
+// new balls each and complete no run, so the counts are known.
+const TestSeed = 1;
+
 // Starts a server for the site (`root`, the built one unless given) and a
-// browser on it. `missing` names files the server answers 404 for.
-async function openGame({missing = [], viewport = {width: 1600, height: 1300}, root = siteDir} = {}) {
+// browser on it. `missing` names files the server answers 404 for; `seed`,
+// when given, fixes the game's random seed through the page's address, so
+// the game deals the same balls each time.
+async function openGame({missing = [], viewport = {width: 1600, height: 1300}, root = siteDir, seed} = {}) {
   const site = await serveSite(root, {missing});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
@@ -38,7 +44,7 @@ async function openGame({missing = [], viewport = {width: 1600, height: 1300}, r
       consoleErrors.push(message.text());
   });
   page.on('pageerror', (error) => uncaught.push(error.message));
-  await page.goto(site.url);
+  await page.goto(seed === undefined ? site.url : `${site.url}?seed=${seed}`);
   return {
     page, site, consoleErrors, uncaught,
     async close() {
@@ -169,7 +175,59 @@ async function screenshot(page, name) {
   }
 }
 
+// Watches every picture the page shows from now on: `kelmoWatch.fields`
+// gets the number of each distinct field picture. With `keys` (codes such
+// as 'ArrowDown'), once the page has shown `afterPresents` more pictures
+// those keys are pressed at the game's next pause, and `kelmoWatch.keysWhileBusy`
+// tells whether the game was still busy then. Hooked on the page's own
+// count of pictures, this sees every picture however fast the game runs.
+async function watchPresents(page, {keys = [], afterPresents = 2} = {}) {
+  await page.evaluate((keys, afterPresents) => {
+    const KeyCodes = {ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Space: 32, F2: 113};
+    const canvas = document.getElementById('kelmo');
+    const fieldHash = () => {
+      const data = canvas.getContext('2d').getImageData(19, 14, 530, 531).data;
+      const words = new Uint32Array(data.buffer);
+      let hash = 2166136261;
+      for (let i = 0; i < words.length; i++)
+        hash = Math.imul(hash ^ words[i], 16777619) >>> 0;
+      return hash;
+    };
+    const pressKeys = () => {
+      window.kelmoWatch.keysWhileBusy = !kelmoPage.idle;
+      for (const code of keys)
+        for (const type of ['keydown', 'keyup']) {
+          const event = new KeyboardEvent(type, {code, key: code, bubbles: true, cancelable: true});
+          // The constructor leaves the legacy key code at 0; the game reads it.
+          Object.defineProperty(event, 'keyCode', {value: KeyCodes[code]});
+          Object.defineProperty(event, 'which', {value: KeyCodes[code]});
+          window.dispatchEvent(event);
+        }
+    };
+    const fields = new Set();
+    window.kelmoWatch = {fields: 0, keysWhileBusy: null};
+    let count = kelmoPage.presents;
+    const start = count;
+    Object.defineProperty(kelmoPage, 'presents', {
+      configurable: true,
+      get: () => count,
+      set: (value) => {
+        count = value;
+        fields.add(fieldHash());
+        window.kelmoWatch.fields = fields.size;
+        // The key events are sent from a task of their own, at the game's
+        // next pause, not from inside its drawing.
+        if (keys.length && count === start + afterPresents)
+          setTimeout(pressKeys, 0);
+      },
+    });
+  }, keys, afterPresents);
+}
+
+const watched = (page) => page.evaluate(() => window.kelmoWatch);
+
 module.exports = {
   openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
-  clickCell, settle, presents, screenshot, sleep, cellX, cellY, White, Yellow, siteDir,
+  clickCell, settle, presents, screenshot, watchPresents, watched, sleep, cellX, cellY, White, Yellow,
+  siteDir, TestSeed,
 };

@@ -8,7 +8,8 @@ const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
 
 test('the keyboard plays the whole game', async () => {
-  const game = await k.openGame();
+  // A fixed seed, whose move with Space completes no run: eight balls after it.
+  const game = await k.openGame({seed: k.TestSeed});
   const {page} = game;
   // A listener after the game's own: what the browser will do with each key.
   await page.evaluate(() => {
@@ -92,9 +93,18 @@ test('the keyboard plays the whole game', async () => {
     assert.match(status, /game has ended.*[Rr]eload/);
     const after = await k.canvasPixels(page);
     assert.equal(k.cellPicture(after, 5, 5), k.cellPicture(before, 5, 5), 'the picture stays');
+    // F2 deals no more: the page shows nothing new and the field stays as it
+    // was. Only a wait can show that nothing happens; a new game would show
+    // a fresh board at once.
+    const presentsAtEnd = await k.presents(page);
     await page.keyboard.press('F2');
-    await k.sleep(300);
-    assert.equal(k.readField(await k.canvasPixels(page)).balls.length, 5, 'no more play');
+    await k.sleep(500);
+    assert.equal(await k.presents(page), presentsAtEnd, 'no picture after the end');
+    const afterF2 = k.readField(await k.canvasPixels(page));
+    const endField = k.readField(after);
+    for (let row = 1; row <= 9; row++)
+      for (let col = 1; col <= 9; col++)
+        assert.equal(afterF2.picture(row, col), endField.picture(row, col), `cell ${row}, ${col} stays`);
 
     assert.deepEqual(game.uncaught, []);
     assert.deepEqual(game.consoleErrors, []);

@@ -8,7 +8,9 @@ const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
 
 test('start-up and a move with the mouse', async () => {
-  const game = await k.openGame();
+  // A fixed seed: the same five balls, the same move and the same three new
+  // balls every run, none of which completes a run of five.
+  const game = await k.openGame({seed: k.TestSeed});
   const {page} = game;
   try {
     // "Please wait" while the speed is measured: white text in its place.
@@ -43,24 +45,17 @@ test('start-up and a move with the mouse', async () => {
     assert.equal(k.frameColour(screen, move.from.row, move.from.col), k.Yellow);
 
     // Sending: the field changes frame after frame while the ball travels.
-    // Keys pressed meanwhile wait and come afterwards, in order: the turn
-    // puts the cursor frame on the destination, then they move it.
+    // Keys pressed meanwhile (once the ball has left its cell) wait and come
+    // afterwards, in order: the turn puts the cursor frame on the
+    // destination, then they move it.
     shown = await k.presents(page);
+    await k.watchPresents(page, {keys: ['ArrowDown', 'ArrowDown', 'ArrowRight'], afterPresents: 2});
     await k.clickCell(page, move.to);
-    const frames = new Set();
-    let pressedWhileBusy = false;
-    while (await page.evaluate(() => !kelmoPage.idle)) {
-      frames.add(await k.fieldHash(page));
-      if (frames.size === 3 && !pressedWhileBusy) {
-        for (const key of ['ArrowDown', 'ArrowDown', 'ArrowRight'])
-          await page.keyboard.press(key);
-        pressedWhileBusy = await page.evaluate(() => !kelmoPage.idle);
-        assert.ok(pressedWhileBusy, 'the keys came while the ball travelled');
-      }
-      await k.sleep(10);
-    }
+    await k.until(page, () => kelmoWatch.keysWhileBusy !== null, {timeout: 60000});
     await k.settle(page, shown);
-    assert.ok(frames.size >= 3, `the travel shows ${frames.size} different pictures`);
+    const travel = await k.watched(page);
+    assert.equal(travel.keysWhileBusy, true, 'the keys came while the ball travelled');
+    assert.ok(travel.fields >= 3, `the travel shows ${travel.fields} different pictures`);
 
     field = k.readField(await k.canvasPixels(page));
     assert.equal(field.picture(move.to.row, move.to.col), ballPicture, 'the ball arrived');

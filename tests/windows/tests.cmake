@@ -27,13 +27,21 @@ set_tests_properties(kelmo_tests PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK
 # the Linux program; the Windows-only ones sit in windows/e2e.
 # (The desktop's checks of its X11 error box, signals and window surface are
 # its own.)
+# The seeded game is compared with the game's code as built for Windows.
+add_executable(seeded_game_script e2e_tools/seeded_game_script.cpp support/seeded_game.cpp
+                                  support/fakes.cpp)
+target_include_directories(seeded_game_script PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(seeded_game_script PRIVATE kelmo_core)
+target_compile_options(seeded_game_script PRIVATE -Wno-restrict)
 file(GLOB KELMO_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/e2e/*.sh)
 list(APPEND KELMO_E2E_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup.sh
-     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/play.sh)
+     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/play.sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/seeded_game.sh)
 foreach(script ${KELMO_E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_wine_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_e2e.sh
            ${script} ${KELMO_GAME_DIR})
   set_tests_properties(e2e_wine_${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine
-    TIMEOUT 300 LABELS e2e ENVIRONMENT "${KELMO_WINE_ENVIRONMENT}")
+    TIMEOUT 300 LABELS e2e ENVIRONMENT
+    "${KELMO_WINE_ENVIRONMENT};KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>")
 endforeach()
+set_tests_properties(e2e_wine_seeded_game PROPERTIES TIMEOUT 900)

@@ -43,7 +43,12 @@ done
 [ "$box_width x $box_height" != "$ClientWidth x $ClientHeight" ] ||
   fail "the game's window showed before the report"
 import -window root "$work/report.png" 2>>"$work/import.log"
-sleep 0.5
+# The line on stderr may come a moment after the box.
+deadline=$((SECONDS + 15))
+until grep -q '^kelmo: ' "$work/kelmo.log"; do
+  [ $SECONDS -lt $deadline ] || fail "no error line on stderr within 15 s of the box"
+  sleep 0.2
+done
 reports=$(grep -c '^kelmo: ' "$work/kelmo.log")
 [ "$reports" = 1 ] || fail "$reports error lines on stderr, not 1: $(cat "$work/kelmo.log")"
 grep -q '^kelmo: kelmo03\.bmp: ' "$work/kelmo.log" ||

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Plays one whole game from a fixed seed (KELMO_SEED) on the real screen and
+# compares it, board by board, with the same game played by the game's own
+# code (the seeded_game_script tool, which the unit tests check): the first
+# board, a move that clears its run of five (no new balls after it, the
+# score shown anew), a move the game refuses (nothing changes), and play on
+# to the full board and the game-over picture.
+#
+# Usage: bash seeded_game.sh <game dir>   (the folder with kelmo, its pictures and cues)
+# KELMO_SEEDED_GAME_SCRIPT names the tool.
+set -u
+name=seeded_game
+# shellcheck source=../e2e_lib/session.sh
+source "$(dirname "$0")/../e2e_lib/session.sh"
+
+readonly Seed=1 StepTimeout=60 # seconds for a move and its new balls
+replay=${KELMO_SEEDED_GAME_SCRIPT:-}
+[ -x "$replay" ] || fail "KELMO_SEEDED_GAME_SCRIPT does not name the seeded_game_script program"
+
+export KELMO_SEED=$Seed
+start_session "${1:-}"
+# The tool is built with the game: under Wine it runs through the launcher too.
+# shellcheck disable=SC2086 # the launcher is a command, or nothing
+$launcher "$replay" "$Seed" | tr -d '\r' >"$work/expected.txt" || fail "the seeded game tool failed"
+picture_pixels "$game_dir/kelmo00.bmp" tile
+wait_for_board
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+# The score on the latest shot, as a picture: a checksum of its area.
+score_picture() {
+  awk -v W="$ClientWidth" 'NR - 1 >= 143 * W && NR - 1 < 200 * W && (NR - 1) % W >= 575 && (NR - 1) % W < 715' \
+    "$work/shot$shot.txt" | md5sum | cut -d' ' -f1
+}
+# shown_rows: the field on the latest shot, its rows on one line.
+shown_rows() { read_colours "shot$shot" | tr '\n' ' ' | sed 's/ $//'; }
+white_at() { # white_at <field row> <field col>: the cursor frame there on the latest shot
+  [ "$(pixel "shot$shot" $(($(cell_x $(($2 + 1))) + 2)) $(($(cell_y $(($1 + 1))) + 2)))" = "255 255 255" ]
+}
+# expect_board <rows> <what> [<row> <col>]: waits until the screen shows the
+# field and (if given) the cursor frame on that cell, then for a still
+# screen, and checks the field once more.
+expect_board() {
+  local deadline=$((SECONDS + StepTimeout))
+  until shot=$((shot + 1)) && capture "shot$shot" && [ "$(shown_rows)" = "$1" ] &&
+    { [ -z "${3:-}" ] || white_at "$3" "$4"; }; do
+    kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended during $2: $(tail -n3 "$work/kelmo.log")"
+    [ $SECONDS -lt $deadline ] ||
+      fail "after $2 the screen shows [$(shown_rows)], the game's code [$1] (see $work/shot$shot.png)"
+    sleep 0.3
+  done
+  wait_for_still
+  shot=$((shot + 1))
+  cp "$work/still_b.txt" "$work/shot$shot.txt" && cp "$work/still_b.png" "$work/shot$shot.png"
+  [ "$(shown_rows)" = "$1" ] || fail "after $2 the board changed to [$(shown_rows)] (see $work/shot$shot.png)"
+}
+
+read -r kind rows < <(grep '^first ' "$work/expected.txt")
+[ "$kind" = first ] || fail "the tool printed no first board"
+expect_board "$rows" "the start"
+shows_picture "shot$shot" "$game_dir/kelmo13.bmp" 574 420 &&
+  fail "the game-over picture shows at the start (see $work/shot$shot.png)"
+score=0 score_shown=$(score_picture)
+
+step=0 cleared=0 refused=0 over=0
+while read -r kind what fr fc tr tc new_score new_over rows; do
+  [ "$kind" = step ] || continue
+  step=$((step + 1))
+  [ "$over" = 0 ] || fail "the tool plays on after the end"
+  click_cell $((fr + 1)) $((fc + 1))
+  wait_for_frame $((fr + 1)) $((fc + 1)) "255 255 0"
+  click_cell $((tr + 1)) $((tc + 1))
+  expect_board "$rows" "move $step ($what, $fr,$fc to $tr,$tc)" "$tr" "$tc"
+  # The score's picture changes exactly when the score does.
+  shown=$(score_picture)
+  if [ "$new_score" = "$score" ]; then
+    [ "$shown" = "$score_shown" ] || fail "move $step changed the score's picture, not the score (see $work/shot$shot.png)"
+  else
+    [ "$shown" != "$score_shown" ] || fail "move $step scored $((new_score - score)) but the score shows as before (see $work/shot$shot.png)"
+  fi
+  [ "$what" = refused ] && refused=$((refused + 1))
+  [ "$what" = moved ] && [ $((new_score - score)) = 10 ] && cleared=$((cleared + 1))
+  score=$new_score score_shown=$shown over=$new_over
+  if [ "$over" = 0 ]; then
+    shows_picture "shot$shot" "$game_dir/kelmo13.bmp" 574 420 &&
+      fail "the game-over picture shows after move $step, before the board is full (see $work/shot$shot.png)"
+  fi
+done <"$work/expected.txt"
+
+[ "$over" = 1 ] || fail "the seeded game did not end"
+if [ "$cleared" = 0 ] || [ "$refused" = 0 ]; then
+  fail "the seeded game clears no run or refuses no move"
+fi
+shows_picture "shot$shot" "$game_dir/kelmo13.bmp" 574 420 ||
+  fail "no game-over picture on the full board (see $work/shot$shot.png)"
+
+leave_with_esc
+passed=1
+echo "e2e seeded_game: PASS: $step moves from seed $Seed, each board as the game's code plays it, a run cleared, a move refused, the game-over picture"
