@@ -20,7 +20,7 @@ using Field = std::vector<std::string>;
 struct SeededForm {
   explicit SeededForm(std::uint64_t seed)
       : Canvas(TForm1::ClientWidth, TForm1::ClientHeight, Text), Random(seed),
-        Form(FormServices{Canvas, Player, Clock, Random, Host}) {
+        Form(FormServices{Canvas, Player, Clock, Random, Host, Stalls}) {
     Text.Blank = true;
     for (int k = 0; k < TForm1::PictureCount; ++k)
       Form.Pictures[k].Assign(1, 1, {platform::OpaquePixel(0x808080u)});
@@ -52,6 +52,7 @@ struct SeededForm {
   ScriptedClock Clock;
   platform::MersenneRandom Random;
   ThrowingHost Host;
+  platform::NoStalls Stalls;
   TForm1 Form;
 };
 
