@@ -3,6 +3,9 @@
 # The sourcing script sets $name (for messages) and calls start_session.
 # shellcheck shell=bash
 
+# shellcheck source=../../scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+
 readonly ClientWidth=737 ClientHeight=586
 readonly WindowTimeout=30 BoardTimeout=60 # seconds
 # The program in the game folder and what starts it: the Linux build alone,
@@ -58,16 +61,7 @@ start_display() {
   xvfb_pid="" game_pid="" passed=0
   trap end_session EXIT
 
-  # Xvfb picks a free display itself and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb gave no display number"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  start_virtual_display "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
 # launch_game <folder> [command]: starts the command (by default the program,

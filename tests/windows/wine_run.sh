@@ -6,8 +6,9 @@
 set -u
 : "${WINEPREFIX:?set WINEPREFIX}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-wine-XXXXXX")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+# shellcheck source=../../scripts/lib/common.sh
+source "$(dirname "$0")/../../scripts/lib/common.sh"
+xvfb_pid=""
 stop() {
   wineserver -k 2>/dev/null
   kill -TERM "$xvfb_pid" 2>/dev/null
@@ -15,11 +16,6 @@ stop() {
   rm -rf "$work"
 }
 trap stop EXIT
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "wine run: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display "$work" || { echo "wine run: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 
 wine "$@"
