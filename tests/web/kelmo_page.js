@@ -23,11 +23,13 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const TestSeed = 1;
 
 // Starts a server for the site (`root`, the built one unless given) and a
-// browser on it. `missing` names files the server answers 404 for; `seed`,
+// browser on it. `missing` names files the server answers 404 for, `replace`
+// maps names to the bytes served in their place; `seed`,
 // when given, fixes the game's random seed through the page's address, so
 // the game deals the same balls each time.
-async function openGame({missing = [], viewport = {width: 1600, height: 1300}, root = siteDir, seed} = {}) {
-  const site = await serveSite(root, {missing});
+async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
+                         root = siteDir, seed} = {}) {
+  const site = await serveSite(root, {missing, replace});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,

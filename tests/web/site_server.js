@@ -16,10 +16,11 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root`; names in `missing` answer 404 as if absent. Resolves to
-// {url, close, sent, offline}; while `offline(true)` holds, every request
-// fails as with the network gone.
-function serveSite(root, {missing = []} = {}) {
+// Serves `root`; names in `missing` answer 404 as if absent, names in
+// `replace` answer with the bytes given there. Resolves to {url, close,
+// sent, offline}; while `offline(true)` holds, every request fails as with
+// the network gone.
+function serveSite(root, {missing = [], replace = {}} = {}) {
   const sent = {bytes: 0, files: []};
   let gone = false;
   const server = http.createServer((request, response) => {
@@ -37,7 +38,7 @@ function serveSite(root, {missing = []} = {}) {
       response.end('not found');
       return;
     }
-    const bytes = fs.readFileSync(file);
+    const bytes = replace[path.basename(file)] || fs.readFileSync(file);
     sent.bytes += bytes.length;
     sent.files.push(path.basename(file));
     response.writeHead(200, {
