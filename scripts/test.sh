@@ -30,17 +30,18 @@ stage() {
   return 0
 }
 
-configure() {
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMO_SANITIZE=ON \
-    -DKELMO_BENCHMARKS=ON >/dev/null
-}
+configure() { (cd "$root" && cmake --preset sanitizers -B "$build" -DKELMO_BENCHMARKS=ON >/dev/null); }
 # Everything that can be built is, even past a target that fails.
 build_all() { configure && cmake --build "$build" -j2 -- -k 0; }
 # The benchmarks are built with the rest; this names them when they fail.
 build_benchmarks() { cmake --build "$build" -j2 --target kelmo_bench; }
 # The Windows build and its tests under Wine, with the pictures and cues just drawn.
 windows_tests() { KELMO_ASSET_DIR="$build/game" "$root/scripts/windows.sh" test; }
-suite() { ctest --test-dir "$build" --output-on-failure -j2; }
+# The suite's own summary is kept, to close the output after the stages'.
+suite() {
+  ctest --test-dir "$build" --output-on-failure -j2 | tee "$build/suite.log"
+  return "${PIPESTATUS[0]}"
+}
 
 stage "setup" "$root/scripts/setup.sh"
 stage "browser setup" "$root/scripts/setup_web.sh"
@@ -59,6 +60,9 @@ for i in "${!stages[@]}"; do
 done
 if [ "$failed" -gt 0 ]; then
   echo "test.sh: $failed stage(s) FAILED"
-  exit 1
+else
+  echo "test.sh: all stages passed"
 fi
-echo "test.sh: all stages passed"
+echo
+grep -E "tests passed|tests failed|^Total Test time" "$build/suite.log" 2>/dev/null
+[ "$failed" -eq 0 ]
