@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X server and checks its first screen:
-# the window opens, the calibration ends, and the board is drawn with its
-# double white frame and a white mark on every empty cell.
+# the window opens, it answers the window manager's pings while the speed
+# measurement runs (a handler seconds long), the calibration ends, and the
+# board is drawn with its double white frame and a white mark on every empty
+# cell.
 #
 # Usage: bash startup.sh <game dir>   (the folder with kelmo, its pictures and cues)
 set -u
@@ -9,7 +11,16 @@ name=startup
 # shellcheck source=../e2e_lib/session.sh
 source "$(dirname "$0")/../e2e_lib/session.sh"
 
+probe=${KELMO_X_PROBE:-}
+[ -x "$probe" ] || fail "KELMO_X_PROBE does not name the x_probe program"
+
 start_session "${1:-}"
+# The measurement takes seconds and hands nothing back to the event loop.
+answered=$("$probe" ping "$window" 5)
+[ "$answered" = 5 ] || fail "the window answered $answered of 5 pings during \"Please wait\""
+capture early || fail "cannot take a screenshot"
+[ "$(frame_gaps "$work/early.txt")" != 0 ] ||
+  fail "the board was drawn before the pings were answered: too late to tell"
 wait_for_board
 capture board || fail "cannot take a screenshot"
 
