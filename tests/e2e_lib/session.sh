@@ -4,6 +4,10 @@
 # shellcheck shell=bash
 
 readonly ClientWidth=737 ClientHeight=586
+# A script that expects the game scaled sets e2e_scale (window pixels a
+# canvas pixel takes) and e2e_screen (the virtual screen) before sourcing;
+# captures and clicks stay in canvas pixels.
+Scale=${e2e_scale:-1}
 readonly WindowTimeout=30 BoardTimeout=60 # seconds
 # The program in the game folder and what starts it: the Linux build alone,
 # or kelmo.exe with KELMO_E2E_PROGRAM=kelmo.exe KELMO_E2E_LAUNCHER=wine.
@@ -59,7 +63,7 @@ start_display() {
   trap end_session EXIT
 
   # Xvfb picks a free display itself and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${e2e_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break
@@ -98,8 +102,8 @@ start_game() {
   [ -n "$window" ] || fail "no window named Kelmo within ${WindowTimeout}s"
 
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" = "$ClientWidth" ] && [ "$HEIGHT" = "$ClientHeight" ] ||
-    fail "client area is ${WIDTH}x${HEIGHT}, not ${ClientWidth}x${ClientHeight}"
+  [ "$WIDTH" = $((ClientWidth * Scale)) ] && [ "$HEIGHT" = $((ClientHeight * Scale)) ] ||
+    fail "client area is ${WIDTH}x${HEIGHT}, not $((ClientWidth * Scale))x$((ClientHeight * Scale))"
   # shellcheck disable=SC2153 # X and Y come from xdotool
   left=$X top=$Y
 }
@@ -195,11 +199,16 @@ expect_new_board() {
 }
 
 # capture <name>: the client area as $work/<name>.png, and as one "r g b"
-# line per pixel, row by row, in $work/<name>.txt.
+# line per pixel, row by row, in $work/<name>.txt; scaled, the client area
+# as shown is $work/<name>-shown.png and the others hold one pixel a block.
 capture() {
   import -window root "$work/root.png" 2>>"$work/import.log" || return 1
-  convert "$work/root.png" -crop "${ClientWidth}x${ClientHeight}+${left}+${top}" +repage \
-    "$work/$1.png" || return 1
+  convert "$work/root.png" -crop "$((ClientWidth * Scale))x$((ClientHeight * Scale))+${left}+${top}" \
+    +repage "$work/$1.png" || return 1
+  if [ "$Scale" != 1 ]; then
+    mv "$work/$1.png" "$work/$1-shown.png"
+    convert "$work/$1-shown.png" -sample "${ClientWidth}x${ClientHeight}!" "$work/$1.png" || return 1
+  fi
   convert "$work/$1.png" -depth 8 rgb:- | od -An -v -tu1 -w3 >"$work/$1.txt"
 }
 
@@ -276,7 +285,8 @@ at() { echo "${field[$(($1 - 2))]:$(($2 - 2)):1}"; } # at <row> <col>, board ind
 balls() { printf '%s' "${field[@]}" | tr -cd o | wc -c; }
 
 click_cell() { # click_cell <row> <col>
-  xdotool mousemove --window "$window" $(($(cell_x "$2") + 28)) $(($(cell_y "$1") + 28)) click 1
+  xdotool mousemove --window "$window" $((($(cell_x "$2") + 28) * Scale)) \
+    $((($(cell_y "$1") + 28) * Scale)) click 1
 }
 press() { xdotool key --delay 60 "$@"; }
 
