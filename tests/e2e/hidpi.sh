@@ -36,7 +36,9 @@ if [ "$launcher" = wine ]; then
 fi
 
 start_display
-echo "Xft.dpi: 192" | xrdb -merge || fail "xrdb could not load Xft.dpi"
+# No C preprocessor needed for one line.
+echo "Xft.dpi: 192" | xrdb -nocpp -merge - || fail "xrdb could not load Xft.dpi"
+[ "$(xrdb -query | grep -c "^Xft.dpi:\s*192$")" = 1 ] || fail "Xft.dpi did not reach the X resources"
 game_folder=$game_dir game_command=""
 start_game # checks the client area: 1474x1172
 if [ -z "$launcher" ]; then

@@ -63,7 +63,8 @@ start_display() {
   trap end_session EXIT
 
   # Xvfb picks a free display itself and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 "${e2e_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # It keeps its root window's resources (xrdb) while no client is connected.
+  Xvfb -displayfd 3 -screen 0 "${e2e_screen:-1280x1024x24}" -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break
