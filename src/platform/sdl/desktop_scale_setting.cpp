@@ -33,11 +33,15 @@ PixelSize UsableBounds(const WindowSpec &windowSpec) {
 } // namespace
 
 int DesktopScaleSetting(const WindowSpec &windowSpec) {
-  std::optional<std::string> xftDpi;
+  // Elsewhere (SDL's own Wayland driver) the compositor scales the window,
+  // so only the player's own choice counts.
   const char *driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::string(driver) == "x11")
+  const bool x11 = driver && std::string(driver) == "x11";
+  std::optional<std::string> xftDpi;
+  if (x11)
     xftDpi = XftDpiSetting();
-  DesktopScaleSettings settings{xftDpi, Environment("GDK_SCALE"), Environment("KELMO_SCALE")};
+  DesktopScaleSettings settings{xftDpi, x11 ? Environment("GDK_SCALE") : std::nullopt,
+                                Environment("KELMO_SCALE")};
   return DesktopScale(settings, {windowSpec.ClientWidth, windowSpec.ClientHeight},
                       UsableBounds(windowSpec));
 }

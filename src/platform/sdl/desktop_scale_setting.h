@@ -5,7 +5,7 @@ namespace kelmo::platform {
 struct WindowSpec;
 
 // The whole scale the desktop asks the game's window to show its canvas at
-// (DesktopScale): from KELMO_SCALE, GDK_SCALE or, on X11, Xft.dpi, lowered
+// (DesktopScale): from KELMO_SCALE, or on X11 GDK_SCALE or Xft.dpi, lowered
 // until the scaled canvas fits the usable bounds of the display the window
 // opens on. SDL's video must be up.
 int DesktopScaleSetting(const WindowSpec &windowSpec);
