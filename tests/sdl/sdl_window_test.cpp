@@ -210,7 +210,7 @@ TEST(SdlWindow, ShowsTheCanvasScaledAndMapsPressesBack) {
   SDL_GetWindowSize(window, &width, &height);
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(432, 278));
   EXPECT_EQ(std::make_pair(width, height), std::make_pair(1474, 1172));
-  started.Screen.PenColor = platform::clRed;
+  started.Screen.PenColor = platform::clYellow;
   started.Screen.Rectangle(568, 300, 569, 301); // one canvas pixel
   started.Driver.RunPending();
   SDL_Surface *surface = SDL_GetWindowSurface(window);
@@ -219,8 +219,8 @@ TEST(SdlWindow, ShowsTheCanvasScaledAndMapsPressesBack) {
     for (int wx = 0; wx < surface->w; ++wx)
       ASSERT_EQ(WindowPixel(surface, wx, wy), started.Screen.Pixel(wx / 2, wy / 2) & 0xFFFFFF)
           << "at " << wx << ", " << wy;
-  EXPECT_EQ(WindowPixel(surface, 1137, 601), platform::clRed);
-  EXPECT_NE(WindowPixel(surface, 1138, 601), platform::clRed);
+  EXPECT_EQ(WindowPixel(surface, 1137, 601), platform::clYellow);
+  EXPECT_NE(WindowPixel(surface, 1138, 601), platform::clYellow);
 
   started.Settle();
   for (SDL_Event event : {Mouse(SDL_BUTTON_LEFT, 1137, 601), Mouse(SDL_BUTTON_LEFT, 1138, 600),

@@ -241,7 +241,7 @@ TEST(GameWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
 TEST(GameWindow, FollowsTheScaleOfTheMonitorItMovesTo) {
   StartedWindow started;
   HWND window = started.Window.Handle();
-  started.Screen.PenColor = platform::clRed;
+  started.Screen.PenColor = platform::clYellow;
   started.Screen.Rectangle(568, 300, 569, 301); // one canvas pixel
   RECT suggested{100, 50, 900, 700};
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
@@ -260,8 +260,8 @@ TEST(GameWindow, FollowsTheScaleOfTheMonitorItMovesTo) {
         EXPECT_EQ(WindowPixel(window, 2 * x + dx, 2 * y + dy),
                   started.Screen.Pixel(x, y) & 0xFFFFFF)
             << "canvas " << x << ", " << y << " at " << 2 * x + dx << ", " << 2 * y + dy;
-  EXPECT_EQ(WindowPixel(window, 1137, 601), platform::clRed);
-  EXPECT_NE(WindowPixel(window, 1138, 601), platform::clRed);
+  EXPECT_EQ(WindowPixel(window, 1137, 601), platform::clYellow);
+  EXPECT_NE(WindowPixel(window, 1138, 601), platform::clYellow);
 
   started.Settle();
   PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1137, 601));

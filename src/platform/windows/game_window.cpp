@@ -92,7 +92,7 @@ void RegisterWindowClass() {
 GameWindow::GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver)
     : Screen(canvas), Driver(driver), Presenter(canvas) {
   RegisterWindowClass();
-  // The client area is the canvas; the frame and caption come on top.
+  // The client area is the canvas, for now; the frame and caption come on top.
   RECT outer{0, 0, canvas.Width(), canvas.Height()};
   AdjustWindowRectEx(&outer, WindowStyle, FALSE, 0);
   Window =
@@ -108,12 +108,14 @@ GameWindow::GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver 
   Rescale(dpi, {left, top, left + 1, top + 1});
   // Within the work area where it fits, as the system keeps a window it
   // places itself.
-  RECT outer{};
-  GetWindowRect(Window, &outer);
-  const RECT work = WorkAreaNear(outer);
-  const LONG x = std::max(work.left, std::min(outer.left, work.right - (outer.right - outer.left))),
-             y = std::max(work.top, std::min(outer.top, work.bottom - (outer.bottom - outer.top)));
-  if (x != outer.left || y != outer.top)
+  RECT placed{};
+  GetWindowRect(Window, &placed);
+  const RECT work = WorkAreaNear(placed);
+  const LONG x = std::max(work.left,
+                          std::min(placed.left, work.right - (placed.right - placed.left))),
+             y = std::max(work.top,
+                          std::min(placed.top, work.bottom - (placed.bottom - placed.top)));
+  if (x != placed.left || y != placed.top)
     SetWindowPos(Window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
