@@ -20,6 +20,7 @@ command -v xrdb >/dev/null || fail "xrdb is not installed"
 # Under Wine the scale comes from the prefix's DPI: a copy of the shared
 # prefix, so that the other tests keep 96 DPI.
 prefix=""
+trap end_script EXIT # until the session takes over
 end_script() {
   if [ -n "$prefix" ]; then
     WINEPREFIX="$prefix/wine" wineserver -k 2>/dev/null
@@ -31,8 +32,12 @@ if [ "$launcher" = wine ]; then
   prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-e2e-prefix-XXXXXX")
   cp -a "$WINEPREFIX" "$prefix/wine" || fail "cannot copy the Wine prefix"
   export WINEPREFIX="$prefix/wine"
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1 ||
-    fail "cannot set 192 DPI in the Wine prefix"
+  # The user's setting, and the machine's that Wine falls back on.
+  for key in 'HKCU\Control Panel\Desktop' \
+    'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1 ||
+      fail "cannot set 192 DPI in the Wine prefix ($key)"
+  done
 fi
 
 start_display
