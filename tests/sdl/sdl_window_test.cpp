@@ -210,9 +210,10 @@ TEST(SdlWindow, ShowsTheCanvasScaledAndMapsPressesBack) {
   SDL_GetWindowSize(window, &width, &height);
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(432, 278));
   EXPECT_EQ(std::make_pair(width, height), std::make_pair(1474, 1172));
+  started.Settle(); // the first paint
   started.Screen.PenColor = platform::clYellow;
   started.Screen.Rectangle(568, 300, 569, 301); // one canvas pixel
-  started.Driver.RunPending();
+  started.Window.Present(false);
   SDL_Surface *surface = SDL_GetWindowSurface(window);
   ASSERT_NE(surface, nullptr);
   for (int wy = 0; wy < surface->h; ++wy)

@@ -241,12 +241,13 @@ TEST(GameWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
 TEST(GameWindow, FollowsTheScaleOfTheMonitorItMovesTo) {
   StartedWindow started;
   HWND window = started.Window.Handle();
-  started.Screen.PenColor = platform::clYellow;
-  started.Screen.Rectangle(568, 300, 569, 301); // one canvas pixel
   RECT suggested{100, 50, 900, 700};
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
   UpdateWindow(window);
-  started.Driver.RunPending();
+  started.Driver.RunPending(); // the resize repaints
+  started.Screen.PenColor = platform::clYellow;
+  started.Screen.Rectangle(568, 300, 569, 301); // one canvas pixel
+  started.Window.Present(false);
   RECT outer{}, client{};
   GetWindowRect(window, &outer);
   GetClientRect(window, &client);
