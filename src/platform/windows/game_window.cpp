@@ -131,6 +131,16 @@ void GameWindow::Rescale(unsigned dpi, const RECT &place) {
   Driver.SetScale(scale);
   SetWindowPos(Window, nullptr, place.left, place.top, outer.Width, outer.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  // A frame drawn at another scale than `dpi` (a program that is not aware
+  // of its monitor's scale, as a test is) leaves the client area off by the
+  // difference; the window grows or shrinks by it once.
+  RECT client{};
+  GetClientRect(Window, &client);
+  const int wrongWidth = canvas.Width * scale - client.right,
+            wrongHeight = canvas.Height * scale - client.bottom;
+  if ((wrongWidth != 0 || wrongHeight != 0) && !IsZoomed(Window) && !IsIconic(Window))
+    SetWindowPos(Window, nullptr, 0, 0, outer.Width + wrongWidth, outer.Height + wrongHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(Window, nullptr, TRUE);
 }
 
