@@ -32,15 +32,20 @@ if [ "$launcher" = wine ]; then
   prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-e2e-prefix-XXXXXX")
   cp -a "$WINEPREFIX" "$prefix/wine" || fail "cannot copy the Wine prefix"
   export WINEPREFIX="$prefix/wine"
-  # The user's setting, and the machine's that Wine falls back on.
+fi
+
+start_display
+if [ -n "$prefix" ]; then
+  # The user's setting, and the machine's that Wine falls back on; Wine's
+  # desktop, started here, takes the virtual screen's size, and is gone
+  # before the game starts.
   for key in 'HKCU\Control Panel\Desktop' \
     'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
     wine reg add "$key" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1 ||
       fail "cannot set 192 DPI in the Wine prefix ($key)"
   done
+  wineserver -w
 fi
-
-start_display
 # No C preprocessor needed for one line.
 echo "Xft.dpi: 192" | xrdb -nocpp -merge - || fail "xrdb could not load Xft.dpi"
 [ "$(xrdb -query | grep -c "^Xft.dpi:\s*192$")" = 1 ] || fail "Xft.dpi did not reach the X resources"
