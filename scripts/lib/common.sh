@@ -25,13 +25,15 @@ install_missing_packages() {
     "${options[@]}" "${missing[@]}" >/dev/null
 }
 
-# start_virtual_display <folder>: starts an X server of its own (Xvfb picks
-# a free display and says which once it is ready; its log goes to
-# <folder>/xvfb.log), waits for it and exports DISPLAY. Sets xvfb_pid.
-# Returns 1 if it did not start within ten seconds.
+# start_virtual_display <folder> [screen]: starts an X server of its own
+# (Xvfb picks a free display and says which once it is ready; its log goes
+# to <folder>/xvfb.log) with a screen of that size (1280x1024x24 unless
+# given), waits for it and exports DISPLAY. Sets xvfb_pid. The server keeps
+# its resources (xrdb) while no client is connected. Returns 1 if it did not
+# start within ten seconds.
 start_virtual_display() {
-  local folder=$1
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" \
+  local folder=$1 screen=${2:-1280x1024x24}
+  Xvfb -displayfd 3 -screen 0 "$screen" -noreset -nolisten tcp 3>"$folder/display" \
     >"$folder/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _

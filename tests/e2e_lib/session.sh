@@ -7,6 +7,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 readonly ClientWidth=737 ClientHeight=586
+# A script that expects the game scaled sets e2e_scale (window pixels a
+# canvas pixel takes) and e2e_screen (the virtual screen) before sourcing;
+# captures and clicks stay in canvas pixels.
+Scale=${e2e_scale:-1}
 readonly WindowTimeout=30 BoardTimeout=60 # seconds
 # The program in the game folder and what starts it: the Linux build alone,
 # or kelmo.exe with KELMO_E2E_PROGRAM=kelmo.exe KELMO_E2E_LAUNCHER=wine.
@@ -61,7 +65,9 @@ start_display() {
   xvfb_pid="" game_pid="" passed=0
   trap end_session EXIT
 
-  start_virtual_display "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  # The screen's size may be set before this file is sourced (e2e_screen).
+  start_virtual_display "$work" "${e2e_screen:-1280x1024x24}" ||
+    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 }
 
 # launch_game <folder> [command]: starts the command (by default the program,
@@ -92,8 +98,8 @@ start_game() {
   [ -n "$window" ] || fail "no window named Kelmo within ${WindowTimeout}s"
 
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  [ "$WIDTH" = "$ClientWidth" ] && [ "$HEIGHT" = "$ClientHeight" ] ||
-    fail "client area is ${WIDTH}x${HEIGHT}, not ${ClientWidth}x${ClientHeight}"
+  [ "$WIDTH" = $((ClientWidth * Scale)) ] && [ "$HEIGHT" = $((ClientHeight * Scale)) ] ||
+    fail "client area is ${WIDTH}x${HEIGHT}, not $((ClientWidth * Scale))x$((ClientHeight * Scale))"
   # shellcheck disable=SC2153 # X and Y come from xdotool
   left=$X top=$Y
 }
@@ -189,11 +195,16 @@ expect_new_board() {
 }
 
 # capture <name>: the client area as $work/<name>.png, and as one "r g b"
-# line per pixel, row by row, in $work/<name>.txt.
+# line per pixel, row by row, in $work/<name>.txt; scaled, the client area
+# as shown is $work/<name>-shown.png and the others hold one pixel a block.
 capture() {
   import -window root "$work/root.png" 2>>"$work/import.log" || return 1
-  convert "$work/root.png" -crop "${ClientWidth}x${ClientHeight}+${left}+${top}" +repage \
-    "$work/$1.png" || return 1
+  convert "$work/root.png" -crop "$((ClientWidth * Scale))x$((ClientHeight * Scale))+${left}+${top}" \
+    +repage "$work/$1.png" || return 1
+  if [ "$Scale" != 1 ]; then
+    mv "$work/$1.png" "$work/$1-shown.png"
+    convert "$work/$1-shown.png" -sample "${ClientWidth}x${ClientHeight}!" "$work/$1.png" || return 1
+  fi
   convert "$work/$1.png" -depth 8 rgb:- | od -An -v -tu1 -w3 >"$work/$1.txt"
 }
 
@@ -348,7 +359,8 @@ wait_for_frame() {
 }
 
 click_cell() { # click_cell <row> <col>
-  xdotool mousemove --window "$window" $(($(cell_x "$2") + 28)) $(($(cell_y "$1") + 28)) click 1
+  xdotool mousemove --window "$window" $((($(cell_x "$2") + 28) * Scale)) \
+    $((($(cell_y "$1") + 28) * Scale)) click 1
 }
 press() { xdotool key --delay 60 "$@"; }
 

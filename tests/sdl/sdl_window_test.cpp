@@ -27,7 +27,7 @@ using platform::MouseButton;
 // A started window on the dummy video driver, run by the form driver around
 // a recording form.
 struct StartedWindow {
-  StartedWindow() {
+  explicit StartedWindow(int scale = 1) : Window{MainWindowSpec(), Screen, Driver, scale} {
     Form.WindowState = [this] {
       return std::string(SDL_GetWindowFlags(Window.Window()) & SDL_WINDOW_SHOWN ? "shown"
                                                                                 : "hidden");
@@ -196,6 +196,40 @@ TEST(SdlWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
       ASSERT_EQ(WindowPixel(surface, x, y), expected) << "at " << x << ", " << y;
     }
   EXPECT_EQ(WindowPixel(surface, 736, 585), platform::clWhite); // the corner mark
+}
+
+// At scale 2 the window is twice the canvas, at twice its place, each canvas
+// pixel a 2 x 2 block of the window's, and presses map back to the canvas
+// pixel under them: the sound switch's left edge, canvas column 569, begins
+// at window column 1138.
+TEST(SdlWindow, ShowsTheCanvasScaledAndMapsPressesBack) {
+  StartedWindow started(2);
+  SDL_Window *window = started.Window.Window();
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  SDL_GetWindowSize(window, &width, &height);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(432, 278));
+  EXPECT_EQ(std::make_pair(width, height), std::make_pair(1474, 1172));
+  started.Settle(); // the first paint
+  started.Screen.PenColor = platform::clYellow;
+  started.Screen.Rectangle(568, 300, 569, 301); // one canvas pixel
+  started.Window.Present(false);
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  ASSERT_NE(surface, nullptr);
+  for (int wy = 0; wy < surface->h; ++wy)
+    for (int wx = 0; wx < surface->w; ++wx)
+      ASSERT_EQ(WindowPixel(surface, wx, wy), started.Screen.Pixel(wx / 2, wy / 2) & 0xFFFFFF)
+          << "at " << wx << ", " << wy;
+  EXPECT_EQ(WindowPixel(surface, 1137, 601), platform::clYellow);
+  EXPECT_NE(WindowPixel(surface, 1138, 601), platform::clYellow);
+
+  started.Settle();
+  for (SDL_Event event : {Mouse(SDL_BUTTON_LEFT, 1137, 601), Mouse(SDL_BUTTON_LEFT, 1138, 600),
+                          Mouse(SDL_BUTTON_RIGHT, 1473, 1171)})
+    SDL_PushEvent(&event);
+  started.Driver.RunPending();
+  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"mouse left 568 300", "mouse left 569 300",
+                                                        "mouse right 736 585"}));
 }
 
 // Inside a handler's busy loop nothing returns to the event loop, yet what is

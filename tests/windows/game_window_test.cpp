@@ -233,6 +233,51 @@ TEST(GameWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
   EXPECT_EQ(WindowPixel(window, 736, 585), platform::clWhite); // the corner mark
 }
 
+// Moved to a monitor at 192 DPI, the window shows the canvas at twice its
+// size at the place the system suggests, each canvas pixel a 2 x 2 block,
+// and presses map back to the canvas pixel under them (the sound switch's
+// left edge, canvas column 569, begins at client column 1138). At 144 DPI
+// it is the canvas's own size again.
+TEST(GameWindow, FollowsTheScaleOfTheMonitorItMovesTo) {
+  StartedWindow started;
+  HWND window = started.Window.Handle();
+  RECT suggested{100, 50, 900, 700};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  UpdateWindow(window);
+  started.Driver.RunPending(); // the resize repaints
+  started.Screen.PenColor = platform::clYellow;
+  started.Screen.Rectangle(568, 300, 569, 301); // one canvas pixel
+  started.Window.Present(false);
+  RECT outer{}, client{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  EXPECT_EQ(std::make_pair(outer.left, outer.top), std::make_pair(100L, 50L));
+  EXPECT_EQ(std::make_pair(client.right, client.bottom), std::make_pair(1474L, 1172L));
+  EXPECT_EQ(started.Window.Scale(), 2);
+  const std::pair<int, int> places[] = {{0, 0}, {736, 585}, {300, 200}, {568, 300}, {569, 300}};
+  for (auto [x, y] : places)
+    for (int dy : {0, 1})
+      for (int dx : {0, 1})
+        EXPECT_EQ(WindowPixel(window, 2 * x + dx, 2 * y + dy),
+                  started.Screen.Pixel(x, y) & 0xFFFFFF)
+            << "canvas " << x << ", " << y << " at " << 2 * x + dx << ", " << 2 * y + dy;
+  EXPECT_EQ(WindowPixel(window, 1137, 601), platform::clYellow);
+  EXPECT_NE(WindowPixel(window, 1138, 601), platform::clYellow);
+
+  started.Settle();
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1137, 601));
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1138, 600));
+  PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(1473, 1171));
+  started.Driver.RunPending();
+  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"mouse left 568 300", "mouse left 569 300",
+                                                        "mouse right 736 585"}));
+
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  GetClientRect(window, &client);
+  EXPECT_EQ(std::make_pair(client.right, client.bottom), std::make_pair(737L, 586L));
+  EXPECT_EQ(started.Window.Scale(), 1);
+}
+
 // Inside a handler's busy loop nothing returns to the message loop, yet what
 // is drawn reaches the window once a refresh interval has passed.
 TEST(GameWindow, DrawingInsideALongHandlerReachesTheWindow) {

@@ -35,7 +35,8 @@ target_link_libraries(seeded_game_script PRIVATE kelmo_core)
 target_compile_options(seeded_game_script PRIVATE -Wno-restrict)
 file(GLOB KELMO_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/e2e/*.sh)
 list(APPEND KELMO_E2E_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup.sh
-     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/play.sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/seeded_game.sh)
+     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/play.sh ${CMAKE_CURRENT_SOURCE_DIR}/e2e/seeded_game.sh
+     ${CMAKE_CURRENT_SOURCE_DIR}/e2e/hidpi.sh)
 foreach(script ${KELMO_E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_wine_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_e2e.sh

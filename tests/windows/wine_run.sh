@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine with a virtual X server of its own (the
-# tests open real windows), then stops Wine's server for the prefix.
+# tests open real windows; its screen has room for the window at twice its
+# size), then stops Wine's server for the prefix.
 #
 # Usage: bash wine_run.sh <program.exe> [arguments]   (WINEPREFIX set)
 set -u
@@ -16,6 +17,6 @@ stop() {
   rm -rf "$work"
 }
 trap stop EXIT
-start_virtual_display "$work" || { echo "wine run: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+start_virtual_display "$work" 2560x1600x24 || { echo "wine run: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 
 wine "$@"

@@ -1,31 +1,36 @@
 #include "platform/sdl/canvas_presenter.h"
 
 #include "platform/canvas.h"
+#include "platform/pixel_scaling.h"
 #include "platform/platform_error.h"
 #include "platform/sdl/x11_image_painter.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
+
 namespace kelmo::platform {
 
 namespace {
-std::unique_ptr<X11ImagePainter> PainterFor(SDL_Window *window, const Canvas &canvas) {
+std::unique_ptr<X11ImagePainter> PainterFor(SDL_Window *window, const Canvas &canvas, int scale) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
     return X11ImagePainter::ForWindow(info.info.x11.display, info.info.x11.window, canvas.Width(),
-                                      canvas.Height());
+                                      canvas.Height(), scale);
 #endif
   (void)window;
   (void)canvas;
+  (void)scale;
   return nullptr;
 }
 } // namespace
 
-CanvasPresenter::CanvasPresenter(SDL_Window *window, Canvas &canvas)
-    : Window(window), Source(canvas), Painter(PainterFor(window, canvas)) {
+CanvasPresenter::CanvasPresenter(SDL_Window *window, Canvas &canvas, int scale)
+    : Window(window), Source(canvas), Painter(PainterFor(window, canvas, scale)),
+      Scale(std::max(scale, 1)) {
   // The canvas never changes size, so its pixels stay where they are.
   auto *pixels = const_cast<std::uint32_t *>(canvas.Pixels().data());
   SourceSurface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, canvas.Width(), canvas.Height(), 32,
@@ -33,9 +38,19 @@ CanvasPresenter::CanvasPresenter(SDL_Window *window, Canvas &canvas)
   if (!SourceSurface)
     throw PlatformError("", std::string("cannot show the canvas: ") + SDL_GetError());
   SDL_SetSurfaceBlendMode(SourceSurface, SDL_BLENDMODE_NONE);
+  if (Painter || Scale == 1)
+    return;
+  ScaledSurface = SDL_CreateRGBSurfaceWithFormat(0, canvas.Width() * Scale, canvas.Height() * Scale,
+                                                 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!ScaledSurface) {
+    SDL_FreeSurface(SourceSurface);
+    throw PlatformError("", std::string("cannot show the canvas: ") + SDL_GetError());
+  }
+  SDL_SetSurfaceBlendMode(ScaledSurface, SDL_BLENDMODE_NONE);
 }
 
 CanvasPresenter::~CanvasPresenter() {
+  SDL_FreeSurface(ScaledSurface);
   SDL_FreeSurface(SourceSurface);
 }
 
@@ -60,8 +75,15 @@ void CanvasPresenter::PresentThroughSurface(bool drawn, bool always) {
     return;
   if (remade)
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  SDL_Rect place{0, 0, Source.Width(), Source.Height()};
-  SDL_BlitSurface(SourceSurface, nullptr, target, &place);
+  SDL_Surface *shown = SourceSurface;
+  if (ScaledSurface) {
+    ScalePixelsUp(Source.Pixels().data(), Source.Width(), Source.Height(), Scale,
+                  static_cast<std::uint32_t *>(ScaledSurface->pixels),
+                  static_cast<std::size_t>(ScaledSurface->pitch) / 4);
+    shown = ScaledSurface;
+  }
+  SDL_Rect place{0, 0, shown->w, shown->h};
+  SDL_BlitSurface(shown, nullptr, target, &place);
   SDL_UpdateWindowSurface(Window);
   LastTarget = target;
   LastWidth = target->w;

@@ -10,15 +10,16 @@ namespace kelmo::platform {
 class Canvas;
 class X11ImagePainter;
 
-// Shows the canvas in a window, pixel for pixel at the top-left of the client
-// area and never scaled; a larger window is black beyond it. Never waits for
-// the display's refresh. On X11 the canvas goes straight into the window and
-// the server paints the rest black, so that a huge window costs nothing more;
+// Shows the canvas in a window at the top-left of the client area, each
+// canvas pixel a sharp scale x scale block of the window's pixels; a larger
+// window is black beyond it. Never waits for the display's refresh. On X11
+// the canvas goes straight into the window and the server paints the rest
+// black, so that a huge window costs nothing more than the scaled canvas;
 // elsewhere it goes through SDL's window surface, which is as large as the
 // window.
 class CanvasPresenter {
 public:
-  CanvasPresenter(SDL_Window *window, Canvas &canvas);
+  CanvasPresenter(SDL_Window *window, Canvas &canvas, int scale);
   ~CanvasPresenter();
   CanvasPresenter(const CanvasPresenter &) = delete;
   CanvasPresenter &operator=(const CanvasPresenter &) = delete;
@@ -34,7 +35,9 @@ private:
   SDL_Window *Window;
   Canvas &Source;
   std::unique_ptr<X11ImagePainter> Painter;
+  int Scale;
   SDL_Surface *SourceSurface = nullptr; // wraps the canvas pixels, no copy
+  SDL_Surface *ScaledSurface = nullptr; // the canvas at its scale, when that is not 1
   SDL_Surface *LastTarget = nullptr;
   int LastWidth = 0;
   int LastHeight = 0;

@@ -5,6 +5,7 @@
 #include "platform/form_driver.h"
 #include "platform/form_events.h"
 #include "platform/mersenne_random.h"
+#include "platform/sdl/desktop_scale_setting.h"
 #include "platform/sdl/exit_process_host.h"
 #include "platform/sdl/sdl_media_player.h"
 #include "platform/sdl/sdl_video.h"
@@ -32,7 +33,7 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     FormDriver driver(canvas, reporter, host);
     std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
 
-    SdlWindow window(windowSpec, canvas, driver);
+    SdlWindow window(windowSpec, canvas, driver, DesktopScaleSetting(windowSpec));
     window.SetIcon(icon);
     reporter.SetOwner(&window, &text);
     clock.SetHeartbeat(&driver);

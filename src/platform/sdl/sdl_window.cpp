@@ -9,13 +9,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace kelmo::platform {
 
 namespace {
-SDL_Window *CreateHiddenWindow(const WindowSpec &windowSpec, const Canvas &canvas) {
-  SDL_Window *window =
-      SDL_CreateWindow(windowSpec.Caption.c_str(), windowSpec.Left, windowSpec.Top, canvas.Width(),
-                       canvas.Height(), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+// SDL on X11 counts in device pixels, so the place and size are scaled here.
+SDL_Window *CreateHiddenWindow(const WindowSpec &windowSpec, const Canvas &canvas, int scale) {
+  SDL_Window *window = SDL_CreateWindow(
+      windowSpec.Caption.c_str(), windowSpec.Left * scale, windowSpec.Top * scale,
+      canvas.Width() * scale, canvas.Height() * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window)
     throw PlatformError("", std::string("cannot create the window: ") + SDL_GetError());
   return window;
@@ -75,9 +78,10 @@ constexpr Uint32 IgnoredEvents[] = {
 };
 } // namespace
 
-SdlWindow::SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver)
-    : Driver(driver), MainWindow(CreateHiddenWindow(windowSpec, canvas)),
-      Presenter(MainWindow, canvas) {
+SdlWindow::SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale)
+    : Driver(driver), MainWindow(CreateHiddenWindow(windowSpec, canvas, std::max(scale, 1))),
+      Presenter(MainWindow, canvas, std::max(scale, 1)) {
+  Driver.SetScale(std::max(scale, 1));
   // Closing the window is the form's business (it says farewell first);
   // without this SDL would add a quit request of its own to the close.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

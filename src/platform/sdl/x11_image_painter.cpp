@@ -1,21 +1,27 @@
 #include "platform/sdl/x11_image_painter.h"
 
+#include "platform/pixel_scaling.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace kelmo::platform {
 
 struct X11ImagePainter::Parts {
   Display *Connection = nullptr;
   Window Target = 0;
-  int Width = 0;
+  int Width = 0; // the pixels handed in
   int Height = 0;
+  int Scale = 1;
+  std::vector<std::uint32_t> Scaled; // without shared memory, when scaled
   GC Context = nullptr;
   XImage *Image = nullptr;
   XShmSegmentInfo Shared{};
@@ -34,9 +40,10 @@ int NoteAttachFailure(Display *, XErrorEvent *) {
 bool ShareImage(X11ImagePainter::Parts &parts, Visual *visual, int depth) {
   if (!XShmQueryExtension(parts.Connection))
     return false;
-  XImage *image = XShmCreateImage(parts.Connection, visual, static_cast<unsigned>(depth), ZPixmap,
-                                  nullptr, &parts.Shared, static_cast<unsigned>(parts.Width),
-                                  static_cast<unsigned>(parts.Height));
+  XImage *image =
+      XShmCreateImage(parts.Connection, visual, static_cast<unsigned>(depth), ZPixmap, nullptr,
+                      &parts.Shared, static_cast<unsigned>(parts.Width * parts.Scale),
+                      static_cast<unsigned>(parts.Height * parts.Scale));
   if (!image)
     return false;
   const std::size_t bytes = static_cast<std::size_t>(image->bytes_per_line) * image->height;
@@ -73,7 +80,7 @@ bool ShareImage(X11ImagePainter::Parts &parts, Visual *visual, int depth) {
 } // namespace
 
 std::unique_ptr<X11ImagePainter> X11ImagePainter::ForWindow(Display *display, XID window, int width,
-                                                            int height) {
+                                                            int height, int scale) {
   XWindowAttributes attributes{};
   if (!XGetWindowAttributes(display, window, &attributes))
     return nullptr;
@@ -90,11 +97,14 @@ std::unique_ptr<X11ImagePainter> X11ImagePainter::ForWindow(Display *display, XI
   parts->Target = window;
   parts->Width = width;
   parts->Height = height;
+  parts->Scale = std::max(scale, 1);
   if (!ShareImage(*parts, visual, attributes.depth)) {
-    // The image points at the caller's pixels only while it is sent.
-    parts->Image =
-        XCreateImage(display, visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0, nullptr,
-                     static_cast<unsigned>(width), static_cast<unsigned>(height), 32, width * 4);
+    // The image points at the caller's pixels (or, scaled, at its own copy)
+    // only while it is sent.
+    const int shownWidth = width * parts->Scale, shownHeight = height * parts->Scale;
+    parts->Image = XCreateImage(display, visual, static_cast<unsigned>(attributes.depth), ZPixmap,
+                                0, nullptr, static_cast<unsigned>(shownWidth),
+                                static_cast<unsigned>(shownHeight), 32, shownWidth * 4);
     if (!parts->Image)
       return nullptr;
   }
@@ -133,15 +143,25 @@ X11ImagePainter::~X11ImagePainter() {
 
 void X11ImagePainter::Paint(const std::uint32_t *pixels) {
   Parts &parts = *Inside;
-  const auto width = static_cast<unsigned>(parts.Width),
-             height = static_cast<unsigned>(parts.Height);
+  const auto width = static_cast<unsigned>(parts.Width * parts.Scale),
+             height = static_cast<unsigned>(parts.Height * parts.Scale);
   if (parts.UsesShared) {
-    std::memcpy(parts.Image->data, pixels, static_cast<std::size_t>(width) * height * 4);
+    if (parts.Scale == 1)
+      std::memcpy(parts.Image->data, pixels, static_cast<std::size_t>(width) * height * 4);
+    else
+      ScalePixelsUp(pixels, parts.Width, parts.Height, parts.Scale,
+                    reinterpret_cast<std::uint32_t *>(parts.Image->data),
+                    static_cast<std::size_t>(parts.Image->bytes_per_line) / 4);
     XShmPutImage(parts.Connection, parts.Target, parts.Context, parts.Image, 0, 0, 0, 0, width,
                  height, False);
     // The server reads the shared pixels later; they must not change before.
     XSync(parts.Connection, False);
     return;
+  }
+  if (parts.Scale > 1) {
+    parts.Scaled.resize(static_cast<std::size_t>(width) * height);
+    ScalePixelsUp(pixels, parts.Width, parts.Height, parts.Scale, parts.Scaled.data(), width);
+    pixels = parts.Scaled.data();
   }
   parts.Image->data = reinterpret_cast<char *>(const_cast<std::uint32_t *>(pixels));
   XPutImage(parts.Connection, parts.Target, parts.Context, parts.Image, 0, 0, 0, 0, width, height);

@@ -80,7 +80,7 @@ void SetAtoms(Display *display, Window window, const char *property, const char 
   sizeHints.min_height = sizeHints.max_height = picture.Height;
   XSetWMNormalHints(display, window, &sizeHints);
 
-  auto painter = X11ImagePainter::ForWindow(display, window, picture.Width, picture.Height);
+  auto painter = X11ImagePainter::ForWindow(display, window, picture.Width, picture.Height, 1);
   if (!painter)
     _exit(X11MessageBox::CannotShow);
   XMapRaised(display, window);

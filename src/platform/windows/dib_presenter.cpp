@@ -14,9 +14,18 @@ void DibPresenter::Present(HDC target) const {
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(
-      target, 0, 0, static_cast<DWORD>(Source.Width()), static_cast<DWORD>(Source.Height()), 0, 0,
-      0, static_cast<UINT>(Source.Height()), Source.Pixels().data(), &format, DIB_RGB_COLORS);
+  if (Scale == 1) {
+    SetDIBitsToDevice(
+        target, 0, 0, static_cast<DWORD>(Source.Width()), static_cast<DWORD>(Source.Height()), 0, 0,
+        0, static_cast<UINT>(Source.Height()), Source.Pixels().data(), &format, DIB_RGB_COLORS);
+    return;
+  }
+  // Whole blocks of one colour: no blending of neighbours.
+  const int previous = SetStretchBltMode(target, COLORONCOLOR);
+  StretchDIBits(target, 0, 0, Source.Width() * Scale, Source.Height() * Scale, 0, 0, Source.Width(),
+                Source.Height(), Source.Pixels().data(), &format, DIB_RGB_COLORS, SRCCOPY);
+  if (previous)
+    SetStretchBltMode(target, previous);
 }
 
 } // namespace kelmo::platform

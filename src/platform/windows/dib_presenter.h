@@ -6,17 +6,22 @@ namespace kelmo::platform {
 
 class Canvas;
 
-// Shows the canvas on a window's device context, pixel for pixel at the
-// top-left of the client area and never scaled: SetDIBitsToDevice straight
-// from the canvas's own pixels, which are already the 32-bit rows a DIB
-// holds (blue, green, red, unused in memory).
+// Shows the canvas on a window's device context at the top-left of the
+// client area, each canvas pixel a sharp scale x scale block, straight from
+// the canvas's own pixels, which are already the 32-bit rows a DIB holds
+// (blue, green, red, unused in memory): SetDIBitsToDevice at scale 1,
+// StretchDIBits with nearest-neighbour colours above.
 class DibPresenter {
 public:
   explicit DibPresenter(const Canvas &canvas) : Source(canvas) {}
   void Present(HDC__ *target) const;
 
+  void SetScale(int scale) { Scale = scale > 1 ? scale : 1; }
+  int GetScale() const { return Scale; }
+
 private:
   const Canvas &Source;
+  int Scale = 1;
 };
 
 } // namespace kelmo::platform

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/display_scale.h"
 #include "platform/form_driver.h"
 #include "platform/form_events.h"
 #include "platform/platform_error.h"
@@ -10,6 +11,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace kelmo::platform {
@@ -27,6 +29,46 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   if (!owner)
     return DefWindowProcW(window, message, wParam, lParam);
   return owner->Receive(window, message, wParam, lParam);
+}
+
+// The functions of Windows 10 (1607) for screens of their own scale, looked
+// up when the program starts so that it still runs on older Windows, which
+// has one scale for every screen.
+template <typename Function> Function User32Function(const char *name) {
+  FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+}
+
+unsigned DpiOf(HWND window) {
+  using GetDpiForWindowFunction = UINT(WINAPI *)(HWND);
+  static const auto getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+  if (getDpiForWindow)
+    if (UINT dpi = getDpiForWindow(window))
+      return dpi;
+  HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+  if (screen)
+    ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<unsigned>(dpi) : 96;
+}
+
+// The window's size for a client area of width x height, with the caption
+// and frame as the system draws them at `dpi`.
+PixelSize OuterSize(int width, int height, unsigned dpi) {
+  using AdjustFunction = BOOL(WINAPI *)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = User32Function<AdjustFunction>("AdjustWindowRectExForDpi");
+  RECT outer{0, 0, width, height};
+  if (!adjustForDpi || !adjustForDpi(&outer, WindowStyle, FALSE, 0, dpi))
+    AdjustWindowRectEx(&outer, WindowStyle, FALSE, 0);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+RECT WorkAreaNear(const RECT &place) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor))
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &monitor.rcWork, 0);
+  return monitor.rcWork;
 }
 
 void RegisterWindowClass() {
@@ -50,7 +92,7 @@ void RegisterWindowClass() {
 GameWindow::GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver)
     : Screen(canvas), Driver(driver), Presenter(canvas) {
   RegisterWindowClass();
-  // The client area is the canvas; the frame and caption come on top.
+  // The client area is the canvas, for now; the frame and caption come on top.
   RECT outer{0, 0, canvas.Width(), canvas.Height()};
   AdjustWindowRectEx(&outer, WindowStyle, FALSE, 0);
   Window =
@@ -59,6 +101,47 @@ GameWindow::GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver 
                       outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!Window)
     throw PlatformError("", "cannot create the window: " + SystemMessage(GetLastError()));
+  // The place is in the pixels of a screen at 96 DPI, scaled as the rest.
+  const unsigned dpi = DpiOf(Window);
+  const int left = MulDiv(windowSpec.Left, static_cast<int>(dpi), 96),
+            top = MulDiv(windowSpec.Top, static_cast<int>(dpi), 96);
+  Rescale(dpi, {left, top, left + 1, top + 1});
+  // Within the work area where it fits, as the system keeps a window it
+  // places itself.
+  RECT placed{};
+  GetWindowRect(Window, &placed);
+  const RECT work = WorkAreaNear(placed);
+  const LONG x = std::max(work.left,
+                          std::min(placed.left, work.right - (placed.right - placed.left))),
+             y = std::max(work.top,
+                          std::min(placed.top, work.bottom - (placed.bottom - placed.top)));
+  if (x != placed.left || y != placed.top)
+    SetWindowPos(Window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void GameWindow::Rescale(unsigned dpi, const RECT &place) {
+  const PixelSize canvas{Screen.Width(), Screen.Height()};
+  const PixelSize plain = OuterSize(canvas.Width, canvas.Height, dpi);
+  const RECT work = WorkAreaNear(place);
+  const int scale = ScaleThatFits(WholeScaleOfDpi(dpi), canvas,
+                                  {plain.Width - canvas.Width, plain.Height - canvas.Height},
+                                  {work.right - work.left, work.bottom - work.top});
+  const PixelSize outer = OuterSize(canvas.Width * scale, canvas.Height * scale, dpi);
+  Presenter.SetScale(scale);
+  Driver.SetScale(scale);
+  SetWindowPos(Window, nullptr, place.left, place.top, outer.Width, outer.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // A frame drawn at another scale than `dpi` (a program that is not aware
+  // of its monitor's scale, as a test is) leaves the client area off by the
+  // difference; the window grows or shrinks by it once.
+  RECT client{};
+  GetClientRect(Window, &client);
+  const int wrongWidth = canvas.Width * scale - client.right,
+            wrongHeight = canvas.Height * scale - client.bottom;
+  if ((wrongWidth != 0 || wrongHeight != 0) && !IsZoomed(Window) && !IsIconic(Window))
+    SetWindowPos(Window, nullptr, 0, 0, outer.Width + wrongWidth, outer.Height + wrongHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(Window, nullptr, TRUE);
 }
 
 GameWindow::~GameWindow() {
@@ -132,7 +215,7 @@ void GameWindow::EraseOutsideCanvas(HWND window, HDC target) {
   RECT client{};
   GetClientRect(window, &client);
   int saved = SaveDC(target);
-  ExcludeClipRect(target, 0, 0, Screen.Width(), Screen.Height());
+  ExcludeClipRect(target, 0, 0, Screen.Width() * Scale(), Screen.Height() * Scale());
   FillRect(target, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   RestoreDC(target, saved);
 }
@@ -172,6 +255,9 @@ LRESULT GameWindow::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       Driver.CloseRequested();
       Driver.RunPending();
     }
+    return 0;
+  case WM_DPICHANGED: // moved to a monitor of another scale, or its scale changed
+    Rescale(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
     return 0;
   case WM_ERASEBKGND:
     EraseOutsideCanvas(window, reinterpret_cast<HDC>(wParam));

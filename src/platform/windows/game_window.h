@@ -19,6 +19,12 @@ class FormDriver;
 // Windows session) go to the driver's queue, which hands them to the form
 // once no handler runs. Paint messages are answered at once from the canvas,
 // which always holds the latest picture, and ask for a full repaint.
+//
+// The canvas is shown at the whole part of the monitor's scale (192 DPI
+// gives 2, 144 DPI 1), lowered until the window fits the monitor's work
+// area, and again whenever the window moves to a monitor of another scale;
+// the driver maps presses back at that scale. Caption and frame are the
+// system's, at the monitor's scale.
 class GameWindow : public WindowPort {
 public:
   // Creates the window, hidden until the driver shows it.
@@ -28,6 +34,7 @@ public:
   GameWindow &operator=(const GameWindow &) = delete;
 
   HWND Handle() const { return Window; }
+  int Scale() const { return Presenter.GetScale(); }
   // The program's own icon from its resources; without one (a test program),
   // an icon made from this picture.
   void SetIcon(const Bitmap &icon);
@@ -43,6 +50,10 @@ public:
 
 private:
   void EraseOutsideCanvas(HWND window, HDC target);
+  // Shows the canvas at the scale `dpi` asks for, lowered to fit the work
+  // area of the monitor nearest `place`, in a window whose top-left corner
+  // is place's.
+  void Rescale(unsigned dpi, const RECT &place);
 
   Canvas &Screen;
   FormDriver &Driver;

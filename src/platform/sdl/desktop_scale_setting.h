@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kelmo::platform {
+
+struct WindowSpec;
+
+// The whole scale the desktop asks the game's window to show its canvas at
+// (DesktopScale): from KELMO_SCALE, or on X11 GDK_SCALE or Xft.dpi, lowered
+// until the scaled canvas fits the usable bounds of the display the window
+// opens on. SDL's video must be up.
+int DesktopScaleSetting(const WindowSpec &windowSpec);
+
+} // namespace kelmo::platform
