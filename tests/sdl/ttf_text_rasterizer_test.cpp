@@ -1,7 +1,7 @@
 // SDL_ttf's text: the shared text rasterizer tests, and fonts the desktop's
 // font system cannot give.
 #include "platform/platform_error.h"
-#include "platform/sdl/fontconfig_resolver.h"
+#include "platform/sdl/linux/fontconfig_resolver.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/pixel_scaling.h"
 #include "platform/platform_error.h"
-#include "platform/sdl/x11_image_painter.h"
+#include "platform/sdl/x11/x11_image_painter.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -2,7 +2,7 @@
 
 #include "platform/display_scale.h"
 #include "platform/main_window.h"
-#include "platform/sdl/x11_xft_dpi.h"
+#include "platform/sdl/x11/x11_xft_dpi.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/platform_error.h"
 #include "platform/sdl/cue_conversion.h"
-#include "platform/sdl/quiet_alsa.h"
+#include "platform/sdl/linux/quiet_alsa.h"
 #include "platform/wav_file.h"
 
 #include <SDL.h>

@@ -2,7 +2,7 @@
 
 #include "platform/main_window.h"
 #include "platform/sdl/canvas_presenter.h"
-#include "platform/sdl/hang_up_forwarding.h"
+#include "platform/sdl/linux/hang_up_forwarding.h"
 #include "platform/sdl/modal_owner.h"
 #include "platform/window_port.h"
 

@@ -1,9 +1,9 @@
 #include "platform/sdl/stderr_message_box_reporter.h"
 
 #include "platform/platform_error.h"
-#include "platform/sdl/message_box_picture.h"
 #include "platform/sdl/modal_owner.h"
-#include "platform/sdl/x11_message_box.h"
+#include "platform/sdl/x11/message_box_picture.h"
+#include "platform/sdl/x11/x11_message_box.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/ttf_text_rasterizer.h"
 
 #include "platform/platform_error.h"
-#include "platform/sdl/fontconfig_resolver.h"
+#include "platform/sdl/linux/fontconfig_resolver.h"
 
 #include <SDL_ttf.h>
 

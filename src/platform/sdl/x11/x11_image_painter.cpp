@@ -1,4 +1,4 @@
-#include "platform/sdl/x11_image_painter.h"
+#include "platform/sdl/x11/x11_image_painter.h"
 
 #include "platform/pixel_scaling.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/hang_up_forwarding.h"
+#include "platform/sdl/linux/hang_up_forwarding.h"
 
 #include <csignal>
 #include <unistd.h>

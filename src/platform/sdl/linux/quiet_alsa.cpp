@@ -1,4 +1,4 @@
-#include "platform/sdl/quiet_alsa.h"
+#include "platform/sdl/linux/quiet_alsa.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/message_box_picture.h"
+#include "platform/sdl/x11/message_box_picture.h"
 
 #include "platform/canvas.h"
 #include "platform/text_rasterizer.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl/fontconfig_resolver.h"
+#include "platform/sdl/linux/fontconfig_resolver.h"
 
 #include "platform/platform_error.h"
 

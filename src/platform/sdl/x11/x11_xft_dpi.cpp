@@ -1,4 +1,4 @@
-#include "platform/sdl/x11_xft_dpi.h"
+#include "platform/sdl/x11/x11_xft_dpi.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>

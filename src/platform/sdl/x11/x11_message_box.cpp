@@ -1,7 +1,7 @@
-#include "platform/sdl/x11_message_box.h"
+#include "platform/sdl/x11/x11_message_box.h"
 
-#include "platform/sdl/message_box_picture.h"
-#include "platform/sdl/x11_image_painter.h"
+#include "platform/sdl/x11/message_box_picture.h"
+#include "platform/sdl/x11/x11_image_painter.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
