@@ -11,16 +11,24 @@ name=startup
 # shellcheck source=../e2e_lib/session.sh
 source "$(dirname "$0")/../e2e_lib/session.sh"
 
-probe=${KELMO_X_PROBE:-}
-[ -x "$probe" ] || fail "KELMO_X_PROBE does not name the x_probe program"
+# The window manager's pings go to the desktop's own window; under Wine the
+# Windows program's unit tests check that it answers during a long handler.
+desktop=0
+[ "$program" = kelmo ] && desktop=1
+if [ $desktop = 1 ]; then
+  probe=${KELMO_X_PROBE:-}
+  [ -x "$probe" ] || fail "KELMO_X_PROBE does not name the x_probe program"
+fi
 
 start_session "${1:-}"
-# The measurement takes seconds and hands nothing back to the event loop.
-answered=$("$probe" ping "$window" 5)
-[ "$answered" = 5 ] || fail "the window answered $answered of 5 pings during \"Please wait\""
-capture early || fail "cannot take a screenshot"
-[ "$(frame_gaps "$work/early.txt")" != 0 ] ||
-  fail "the board was drawn before the pings were answered: too late to tell"
+if [ $desktop = 1 ]; then
+  # The measurement takes seconds and hands nothing back to the event loop.
+  answered=$("$probe" ping "$window" 5)
+  [ "$answered" = 5 ] || fail "the window answered $answered of 5 pings during \"Please wait\""
+  capture early || fail "cannot take a screenshot"
+  [ "$(frame_gaps "$work/early.txt")" != 0 ] ||
+    fail "the board was drawn before the pings were answered: too late to tell"
+fi
 wait_for_board
 capture board || fail "cannot take a screenshot"
 
