@@ -17,7 +17,12 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
 
-const Tolerance = 0.25;
+// The fault this guards against made the ball nine times too fast. A fresh
+// page's own pace spreads widely (the start digit, the browser's compiler,
+// the machine's load): two fresh pages came out 25 % apart in one run. So a
+// pace after the freeze at least half a fresh page's passes, and a pair
+// that falls short is measured once more before the check fails.
+const LeastShare = 0.5;
 
 async function untilDigit(digit) {
   while (Math.floor(Date.now() / 1000) % 10 !== digit)
@@ -89,10 +94,15 @@ async function paceOfAPage({freezeMs}) {
 }
 
 test('a page frozen while it measures keeps the undisturbed pace', async () => {
-  const calm = await paceOfAPage({freezeMs: 0});
-  const frozen = await paceOfAPage({freezeMs: 6000});
-  console.log(`undisturbed: ${calm.toFixed(0)} ms a cell; frozen 6 s while measuring: ` +
-              `${frozen.toFixed(0)} ms a cell`);
-  assert.ok(frozen >= (1 - Tolerance) * calm,
+  let calm = 0, frozen = 0;
+  for (let attempt = 1; attempt <= 2; attempt++) {
+    calm = await paceOfAPage({freezeMs: 0});
+    frozen = await paceOfAPage({freezeMs: 6000});
+    console.log(`undisturbed: ${calm.toFixed(0)} ms a cell; frozen 6 s while measuring: ` +
+                `${frozen.toFixed(0)} ms a cell`);
+    if (frozen >= LeastShare * calm)
+      break;
+  }
+  assert.ok(frozen >= LeastShare * calm,
             `${frozen.toFixed(0)} ms a cell after the freeze against ${calm.toFixed(0)} ms`);
 });
