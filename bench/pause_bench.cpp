@@ -4,8 +4,8 @@
 // through the real font renderer, as in the game.
 #include "app/form.h"
 #include "platform/canvas.h"
-#include "platform/seconds_clock.h"
 #include "platform/sdl/ttf_text_rasterizer.h"
+#include "platform/seconds_clock.h"
 #include "support/fakes.h"
 
 #include <benchmark/benchmark.h>

@@ -12,8 +12,8 @@ using namespace kelmo;
 int main() {
   return platform::RunMainWindow(
       MainWindowSpec(), art::WindowIcon(), [](const platform::BackendServices &services) {
-        return std::make_unique<TForm1>(FormServices{
-            services.Screen, services.Player, services.Time, services.Random, services.Host,
-                     services.Stalls});
+        return std::make_unique<TForm1>(FormServices{services.Screen, services.Player,
+                                                     services.Time, services.Random, services.Host,
+                                                     services.Stalls});
       });
 }

@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 #include "platform/form_driver.h"
-#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_window.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 #include "support/test_form.h"
