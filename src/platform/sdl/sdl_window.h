@@ -27,7 +27,7 @@ class SdlWindow : public WindowPort, public ModalOwner {
 public:
   // Creates the window, hidden until the driver shows it, showing the canvas
   // at `scale` (a client area of the canvas's size times the scale, at the
-  // place the spec gives times the scale) and telling the driver so.
+  // window's own place times the scale) and telling the driver so.
   SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow &) = delete;
