@@ -5,16 +5,35 @@
 # virtual X server; the benchmarks (cmake --build build-release --target bench)
 # give the costs of a redraw, a move decision and a run check.
 #
+# "pace" measures instead how long a cell of a ball's travel takes on every
+# backend in one run (the desktop, the page, the page with its CPU slowed
+# down four times, Wine), in rounds, with the ratios (lib/pace_figures.sh).
+#
 # Usage: scripts/figures.sh [build dir]   (default build-release)
+#        scripts/figures.sh pace [rounds]   (default 5)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib/common.sh
+source "$root/scripts/lib/common.sh"
+
+if [ "${1:-}" = pace ]; then
+  build=$root/build-release
+  (cd "$root" && cmake --preset release -B "$build" >/dev/null)
+  cmake --build "$build" --target kelmo kelmo_assets x_probe >/dev/null
+  KELMO_ASSET_DIR="$build/game" "$root/scripts/web.sh" --no-serve >/dev/null
+  KELMO_ASSET_DIR="$build/game" "$root/scripts/windows.sh" >/dev/null
+  # shellcheck source=lib/pace_figures.sh
+  source "$root/scripts/lib/pace_figures.sh"
+  pace_figures "${2:-5}" "$build/game" "$root/build-web/site" "$root/build-windows" \
+    "$build/tests/x_probe"
+  exit
+fi
+
 build=${1:-$root/build-release}
 (cd "$root" && cmake --preset release -B "$build" >/dev/null)
 cmake --build "$build" --target kelmo kelmo_assets >/dev/null
 
 work=$(mktemp -d)
-# shellcheck source=lib/common.sh
-source "$root/scripts/lib/common.sh"
 start_virtual_display "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 xvfb=$xvfb_pid
 game=""

@@ -297,7 +297,9 @@ TEST(FormDriver, TheMeasurementLearnsHowLongTheProgramStalledWhileItCounted) {
       driven.Driver.Beat();
     }
     EXPECT_EQ(driven.Driver.EndMeasurement(), c.StalledMs);
-    EXPECT_EQ(driven.Port.VisibleWaits, 1); // a hidden page waits before counting
+    // The backend readies the count (a hidden page waits) and hears its end.
+    EXPECT_EQ(driven.Port.MeasurementsStarted, 1);
+    EXPECT_EQ(driven.Port.MeasurementsEnded, 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include "platform/heartbeat.h"
+#include "platform/pace_meter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +23,12 @@ void Canvas::Plot(int x, int y, Color color) {
 }
 
 void Canvas::Changed() {
+  if (Meter)
+    Meter->OtherDrawn();
+  Beat();
+}
+
+void Canvas::Beat() {
   Dirty = true;
   if (Listener)
     Listener->Beat();
@@ -124,7 +131,9 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
                                        : OpaquePixel(Blend(BrushColor, Font.Colour, amount));
     }
   }
-  Changed();
+  if (Meter)
+    Meter->TextDrawn(x, y, text);
+  Beat();
 }
 
 void Canvas::Draw(int x, int y, const Bitmap &picture) {

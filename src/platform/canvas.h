@@ -11,6 +11,7 @@
 namespace kelmo::platform {
 
 class Heartbeat;
+class PaceMeter;
 
 struct CanvasFont : FontSpec {
   Color Colour = clBlack;
@@ -48,6 +49,8 @@ public:
 
   // The window listens here to present what was drawn.
   void SetHeartbeat(Heartbeat *heartbeat) { Listener = heartbeat; }
+  // A backend that reports the game's pace times the drawings here.
+  void SetPaceMeter(PaceMeter *meter) { Meter = meter; }
   // Counts every change since the last call to TakeChanges.
   bool TakeChanges();
 
@@ -55,7 +58,9 @@ private:
   void Plot(int x, int y, Color color);
   // Colours x1..x2-1 of row y, clipped to the surface.
   void FillSpan(int y, int x1, int x2, Color color);
+  // A drawing other than text is done; Beat then tells the listener.
   void Changed();
+  void Beat();
 
   int SurfaceWidth;
   int SurfaceHeight;
@@ -65,6 +70,7 @@ private:
   int PenY = 0;
   bool Dirty = false;
   Heartbeat *Listener = nullptr;
+  PaceMeter *Meter = nullptr;
 };
 
 } // namespace kelmo::platform

@@ -165,13 +165,15 @@ void FormDriver::Beat() {
 }
 
 void FormDriver::BeginMeasurement() {
-  Port->WaitUntilVisible();
+  Port->MeasurementStarts();
   BeatsUnread = 0;
   Stalls.Start(Port->NowMs());
 }
 
 double FormDriver::EndMeasurement() {
-  return Stalls.Stop(Port->NowMs());
+  double stalledMs = Stalls.Stop(Port->NowMs());
+  Port->MeasurementEnded();
+  return stalledMs;
 }
 
 } // namespace kelmo::platform

@@ -36,9 +36,14 @@ public:
   // clock is cheap, more where reading it costs more than a drawing.
   virtual int BeatsPerClockReading() const { return 1; }
 
-  // Returns once the player can see the window: the start-up speed
-  // measurement must not count while a page sits in a hidden tab.
-  virtual void WaitUntilVisible() {}
+  // The start-up speed measurement is about to count drawings against the
+  // clock. Returns once the count will see the speed that the game's later
+  // pauses see: not while a page sits in a hidden tab, and, where freshly
+  // loaded code first runs slower than it soon will, not before the drawing
+  // the count repeats has come up to speed.
+  virtual void MeasurementStarts() {}
+  // The count is over.
+  virtual void MeasurementEnded() {}
 };
 
 } // namespace kelmo::platform

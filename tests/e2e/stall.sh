@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Stops the real game for three seconds while it measures the machine's
-# speed ("Please wait"), as a suspended laptop or a debugger would, and
-# checks that the ball then travels at the pace of an undisturbed game: the
-# measurement must notice the stall and count again.
+# Stops the real game for three seconds in the middle of its count of the
+# machine's speed ("Please wait"), as a suspended laptop or a debugger
+# would, and checks that the ball then travels at the pace of an
+# undisturbed game: the measurement must notice the stall and count again.
 #
 # Both games start their count on the turn of a minute's tenth second (the
 # measurement waits for the digit 0 when it first reads 7, 8 or 9), so both
@@ -89,16 +89,27 @@ undisturbed_pace() {
   wait "$game_pid" 2>/dev/null
 }
 
-# Stopped for three seconds during "Please wait", then continued at the
+# Stopped for three seconds while the count runs, then continued at the
 # turn of a tenth second, so that a count taken again starts as the
-# undisturbed one did.
+# undisturbed one did. The count starts on the seconds digit at which
+# "Please wait" shows, or on 0 when that is 7, 8 or 9 (it waits through
+# them), and the game is stopped once the digit has moved one past that:
+# a second into the count.
 stalled_pace() {
   wait_for_digit 7
   start_game
-  sleep 0.5
+  "$probe" shown "$window" || fail "no \"Please wait\" (see $work/kelmo.log)"
+  local start=$(($(date +%s) % 10))
+  case $start in 7 | 8 | 9) start=0 ;; esac
+  wait_for_digit $((start + 1))
   kill -STOP "$game_pid"
+  echo "stopped on the digit $((start + 1)), the count having started on $start"
   sleep 3
-  wait_for_digit 7
+  # Continued on a digit at which the count would have ended (it counts up
+  # to four digits on, up to 9 from 6), and on 7 at the least, so that the
+  # count taken again waits for the next 0 as an undisturbed game's does.
+  local end=$((start <= 5 ? start + 4 : 9))
+  wait_for_digit $((end > 7 ? end : 7))
   kill -CONT "$game_pid"
   wait_for_board
   pace

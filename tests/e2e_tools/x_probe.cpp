@@ -10,6 +10,8 @@
 //   x_probe change <window> <x> <y> watches the window's pixel (x, y) and
 //                                   prints the milliseconds until it first
 //                                   changes (at most 120 s; exit 1 if never)
+//   x_probe shown <window>          waits until the window shows anything
+//                                   but black (at most 120 s; exit 1 if never)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -119,11 +121,37 @@ int Change(Display *display, Window window, int x, int y) {
   return 1;
 }
 
+bool AnythingButBlack(Display *display, Window window) {
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes))
+    return false;
+  XImage *image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image)
+    return false;
+  bool found = false;
+  for (int y = 0; y < attributes.height && !found; ++y)
+    for (int x = 0; x < attributes.width && !found; ++x)
+      found = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+  XDestroyImage(image);
+  return found;
+}
+
+int Shown(Display *display, Window window) {
+  auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+    if (AnythingButBlack(display, window))
+      return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: x_probe ping|close|cover|change <window> [count|ms|x y]\n");
+    std::fprintf(stderr, "usage: x_probe ping|close|cover|change|shown <window> [count|ms|x y]\n");
     return 2;
   }
   Display *display = XOpenDisplay(nullptr);
@@ -143,6 +171,8 @@ int main(int argc, char **argv) {
     status = Cover(display, window, number);
   } else if (std::strcmp(argv[1], "change") == 0 && argc > 4) {
     status = Change(display, window, number, std::atoi(argv[4]));
+  } else if (std::strcmp(argv[1], "shown") == 0) {
+    status = Shown(display, window);
   }
   XCloseDisplay(display);
   return status;

@@ -36,13 +36,15 @@ public:
   }
   double NowMs() override { return Now; }
   int BeatsPerClockReading() const override { return BeatsPerReading; }
-  void WaitUntilVisible() override { ++VisibleWaits; }
+  void MeasurementStarts() override { ++MeasurementsStarted; }
+  void MeasurementEnded() override { ++MeasurementsEnded; }
 
   double Now = 0;
   int BeatsPerReading = 1;
   bool Shown = false;
   int Pumps = 0;
-  int VisibleWaits = 0;
+  int MeasurementsStarted = 0;
+  int MeasurementsEnded = 0;
   std::vector<double> PresentedAt; // the clock at each showing
   std::function<void()> OnPump;
   // What each wait for events brings; the loop ends when none is left.

@@ -26,9 +26,10 @@ const TestSeed = 1;
 // browser on it. `missing` names files the server answers 404 for, `replace`
 // maps names to the bytes served in their place; `seed`,
 // when given, fixes the game's random seed through the page's address, so
-// the game deals the same balls each time.
+// the game deals the same balls each time; `cpuSlowDown` slows the page's
+// processor down that many times, as DevTools does to mimic a slow phone.
 async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
-                         root = siteDir, seed} = {}) {
+                         root = siteDir, seed, cpuSlowDown = 1} = {}) {
   const site = await serveSite(root, {missing, replace});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
@@ -46,6 +47,10 @@ async function openGame({missing = [], replace = {}, viewport = {width: 1600, he
       consoleErrors.push(message.text());
   });
   page.on('pageerror', (error) => uncaught.push(error.message));
+  if (cpuSlowDown > 1) {
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate: cpuSlowDown});
+  }
   await page.goto(seed === undefined ? site.url : `${site.url}?seed=${seed}`);
   return {
     page, site, consoleErrors, uncaught,

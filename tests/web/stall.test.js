@@ -1,28 +1,30 @@
-// The page frozen during "Please wait", as a browser freezes a background
-// tab: the speed measurement must notice and count again, so the ball then
-// travels at the pace of an undisturbed page.
+// The page frozen while it counts the machine's speed ("Please wait"), as a
+// browser freezes a background tab: the speed measurement must notice and
+// count again, so the ball then travels at the pace of an undisturbed page.
 //
 // Both pages start counting on the turn of the tenth second (the measurement
 // waits for the digit 0 when it first reads 7, 8 or 9), so both count for
 // the same four seconds.
 //
-// The fault is a pace far too fast: a count cut short by the freeze. A page
-// that counted again after the freeze may come out slower than a fresh one,
-// not faster: by then the browser runs the drawing on its optimised code,
-// while a fresh page counts part of the time on its quick first compilation
-// (the README's figures on the page's pace say more). So the check bounds
-// the pace after a freeze from below only.
+// The fault is a pace far too fast: a count of the one second before the
+// freeze taken for the whole count, about four times too fast. So the check
+// bounds the pace after a freeze from below only.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
 
-// The fault this guards against made the ball nine times too fast. A fresh
-// page's own pace spreads widely (the start digit, the browser's compiler,
-// the machine's load): two fresh pages came out 25 % apart in one run. So a
-// pace after the freeze at least half a fresh page's passes, and a pair
-// that falls short is measured once more before the check fails.
+// A fresh page's own pace spreads with the machine's load: two fresh pages
+// came out 25 % apart in one run. So a pace after the freeze at least half
+// a fresh page's passes, and a pair that falls short is measured once more
+// before the check fails.
 const LeastShare = 0.5;
+
+// The digit to continue a frozen count on: one at which the count, started
+// on `start`, would have ended (it counts up to four digits on, up to 9 from
+// 6), and 7 at the least, so that the count taken again waits for the next
+// 0 and then counts as a fresh page's does.
+const resumeDigit = (start) => Math.max(start <= 5 ? start + 4 : 9, 7);
 
 async function untilDigit(digit) {
   while (Math.floor(Date.now() / 1000) % 10 !== digit)
@@ -78,10 +80,16 @@ async function paceOfAPage({freezeMs}) {
   try {
     if (freezeMs) {
       const cdp = await game.page.target().createCDPSession();
-      await k.until(game.page, () => window.kelmoPage && kelmoPage.presents > 0);
+      // Frozen a second into the count: once the page has timed its first
+      // passes, and the seconds digit has moved one past the one the count
+      // started on.
+      await k.until(game.page, () => window.kelmoPage && kelmoPage.pace &&
+                                     kelmoPage.pace.countingPasses > 0);
+      const start = Math.floor(Date.now() / 1000) % 10;
+      await untilDigit((start + 1) % 10);
       await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
       await k.sleep(freezeMs);
-      await untilDigit(7);
+      await untilDigit(resumeDigit(start));
       await cdp.send('Page.setWebLifecycleState', {state: 'active'});
       // The player comes back to the tab: headless Chromium leaves a page
       // hidden after a freeze until it is given the focus again.

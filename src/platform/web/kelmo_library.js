@@ -240,6 +240,7 @@ var KelmoLibrary = {
     Kelmo.page.soundState = function() {
       return Kelmo.audio ? Kelmo.audio.state : 'none';
     };
+
     Kelmo.canvas.addEventListener('contextmenu', function(event) {
       event.preventDefault();
     });
@@ -306,6 +307,21 @@ var KelmoLibrary = {
 
   kelmo_wait_forever: function() {
     return Asyncify.handleSleep(function() {});
+  },
+
+  // What a pass of the game's busy loops costs: while the start-up
+  // measurement counted, in all and quarter second by quarter second, and
+  // in the pauses since (page_pace.h).
+  kelmo_report_pace__deps: ['$Kelmo'],
+  kelmo_report_pace: function(countingMsPerPass, countingPasses, slotMsPerPass, slots,
+                              pauseMsPerPass, pausePasses) {
+    Kelmo.page.pace = {
+      countingMsPerPass: countingMsPerPass,
+      countingPasses: countingPasses,
+      countingSlotMsPerPass: Array.from(HEAPF64.subarray(slotMsPerPass >> 3, (slotMsPerPass >> 3) + slots)),
+      pauseMsPerPass: pauseMsPerPass,
+      pausePasses: pausePasses,
+    };
   },
 
   kelmo_report_error__deps: ['$Kelmo'],

@@ -22,6 +22,12 @@ void kelmo_wake();
 // Suspends the program for good: nothing of it runs again.
 void kelmo_wait_forever();
 
+// What a pass of the game's busy loops costs, in milliseconds, and how many
+// were timed: while the start-up speed measurement counted (in all, and in
+// each of its `slots` quarter seconds in turn), and in the pauses since.
+void kelmo_report_pace(double countingMsPerPass, double countingPasses, const double *slotMsPerPass,
+                       int slots, double pauseMsPerPass, double pausePasses);
+
 // A line under the canvas and in the console.
 void kelmo_report_error(const char *message);
 // Says under the canvas that the game has ended and how to start anew.

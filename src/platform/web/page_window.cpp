@@ -56,8 +56,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kelmo_press(int button, double x, double y,
   kelmo_wake();
 }
 
-PageWindow::PageWindow(Canvas &canvas, FormDriver &driver)
-    : Screen(canvas), Forms(driver), Presenter(canvas) {
+PageWindow::PageWindow(Canvas &canvas, Clock &clock, FormDriver &driver)
+    : Screen(canvas), Forms(driver), Presenter(canvas), Pacing(canvas, clock) {
   kelmo_page_attach();
   Attach();
 }
@@ -78,11 +78,14 @@ void PageWindow::Detach() {
 
 void PageWindow::Present(bool always) {
   Presenter.Present(always);
+  Pacing.Interrupted();
+  Pacing.Report();
 }
 
 void PageWindow::PumpEvents() {
   // The page paints and takes input only while the program waits.
   emscripten_sleep(0);
+  Pacing.Interrupted();
 }
 
 bool PageWindow::WaitForEvents() {
@@ -94,11 +97,16 @@ double PageWindow::NowMs() {
   return emscripten_get_now();
 }
 
-void PageWindow::WaitUntilVisible() {
+void PageWindow::MeasurementStarts() {
   // A hidden tab runs the program seldom and unevenly; counting there would
   // only be counted again.
   while (kelmo_page_hidden())
     emscripten_sleep(100);
+  Pacing.CountStarts();
+}
+
+void PageWindow::MeasurementEnded() {
+  Pacing.CountEnded();
 }
 
 void PageWindow::End() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/web/canvas_presenter.h"
+#include "platform/web/page_pace.h"
 #include "platform/window_port.h"
 
 namespace kelmo::platform {
 
 class Canvas;
+class Clock;
 class FormDriver;
 
 // The game's page: the form driver's port in the browser. Keys are heard
@@ -15,7 +17,7 @@ class FormDriver;
 // loops, so the browser paints and takes input meanwhile.
 class PageWindow : public WindowPort {
 public:
-  PageWindow(Canvas &canvas, FormDriver &driver);
+  PageWindow(Canvas &canvas, Clock &clock, FormDriver &driver);
   ~PageWindow() override;
   PageWindow(const PageWindow &) = delete;
   PageWindow &operator=(const PageWindow &) = delete;
@@ -27,7 +29,8 @@ public:
   double NowMs() override;
   // Asking the page for the time costs more than most drawings.
   int BeatsPerClockReading() const override { return 64; }
-  void WaitUntilVisible() override;
+  void MeasurementStarts() override;
+  void MeasurementEnded() override;
 
   // The game is over for this page: the last picture stays, input stops.
   void End();
@@ -41,6 +44,7 @@ private:
   Canvas &Screen;
   FormDriver &Forms;
   CanvasPresenter Presenter;
+  PagePace Pacing;
 };
 
 } // namespace kelmo::platform

@@ -1,0 +1,76 @@
+#include "platform/web/page_pace.h"
+
+#include "platform/canvas.h"
+#include "platform/clock.h"
+#include "platform/web/page.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <vector>
+
+namespace kelmo::platform {
+
+namespace {
+// Freshly loaded code comes up to speed within a second or so, later on a
+// busy machine, where the optimised code is compiled beside everything
+// else. "Please wait" grows by this much in the page.
+constexpr double WarmUpMs = 1000;
+
+double NowMs() {
+  return emscripten_get_now();
+}
+} // namespace
+
+PagePace::PagePace(Canvas &canvas, Clock &clock) : Screen(canvas), Seconds(clock), Meter(NowMs) {
+  Screen.SetPaceMeter(&Meter);
+}
+
+PagePace::~PagePace() {
+  Screen.SetPaceMeter(nullptr);
+}
+
+void PagePace::CountStarts() {
+  if (!WarmedUp)
+    WarmUp();
+  WarmedUp = true;
+  Meter.StartCounting();
+}
+
+void PagePace::CountEnded() {
+  Meter.StopCounting();
+  Report();
+}
+
+// The count repeats a drawing and a reading of the clock. Before the first
+// count the page does the same for WarmUpMs: it repeats the last text drawn
+// (the start-up message, drawn again at its place, which changes no pixel)
+// and reads the clock. Whether the code has come up to speed cannot be told
+// from a few passes on a busy machine, so the warm-up takes its whole time.
+void PagePace::WarmUp() {
+  const PaceMeter::Drawing last = Meter.LastDrawing();
+  const std::string text(last.Text);
+  const double start = NowMs();
+  while (NowMs() - start < WarmUpMs)
+    for (int pass = 0; pass < 16; ++pass) {
+      Screen.TextOut(last.X, last.Y, text);
+      Seconds.SecondsDigit();
+    }
+}
+
+void PagePace::Report() {
+  const PaceMeter::Figure &after = Meter.Afterwards();
+  const PaceMeter::Figure &counting = Meter.Counting();
+  if (after.Passes == ReportedPauses && counting.Passes == ReportedCounts)
+    return;
+  ReportedPauses = after.Passes;
+  ReportedCounts = counting.Passes;
+  std::vector<double> slots;
+  for (const PaceMeter::Figure &slot : Meter.CountingBySlot())
+    slots.push_back(slot.MsPerPass());
+  kelmo_report_pace(counting.MsPerPass(), static_cast<double>(counting.Passes), slots.data(),
+                    static_cast<int>(slots.size()), after.MsPerPass(),
+                    static_cast<double>(after.Passes));
+}
+
+} // namespace kelmo::platform
