@@ -57,7 +57,7 @@ TEST(PaceMeter, TimesEachPassFromOneDrawingToTheSameOneAgain) {
       {"the same text elsewhere is no repeat", "[**]*+*+", 1, 0},
       {"drawings before the first count belong to neither", "***#***[**]", 1, 0},
       {"a count taken again replaces the one before", "[****][**]**", 1, 1},
-      {"between a count and the next, nothing is timed", "[**]**[**]", 1, 0},
+      {"a count taken again starts both figures anew", "[**]**[**]", 1, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);

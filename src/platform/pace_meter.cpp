@@ -35,7 +35,9 @@ void PaceMeter::TextDrawn(int x, int y, std::string_view text) {
 }
 
 void PaceMeter::StartCounting() {
+  // A count taken again makes what came before it moot.
   Counted = {};
+  After = {};
   CountedBySlot = {};
   LastSlot = 0;
   Measuring = true;

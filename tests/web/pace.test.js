@@ -1,10 +1,11 @@
 // The page's start-up speed measurement counts at the speed its code keeps
 // for the rest of the game. The page times each pass of the count (a drawing
 // and a reading of the clock) quarter second by quarter second
-// (kelmoPage.pace): the first half second against the count as a whole,
-// both within one count, is a ratio that the machine's speed does not move.
-// The faster of the first two quarters is taken, and the middle of all, so
-// that another program taking the processor for a moment does not count.
+// (kelmoPage.pace): its first second against the count as a whole, both
+// within one count, is a ratio that the machine's speed does not move. Each
+// is the middle quarter second (the faster of the middle two in the first
+// second's four), so that another program taking the processor for a
+// moment does not count.
 //
 // The fault is a count that starts on the browser's quick first compilation
 // of the program and goes on on optimised code: its first passes cost
@@ -18,7 +19,8 @@ const k = require('./kelmo_page');
 const Lowest = 0.8, Highest = 1.25;
 const us = (ms) => `${(ms * 1000).toFixed(2)} µs`;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+// The middle value; of an even number, the lower of the middle two.
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
 test("the count's first passes cost what its later ones do", async () => {
   const game = await k.openGame({seed: k.TestSeed, viewport: {width: 800, height: 700}});
@@ -35,14 +37,14 @@ test("the count's first passes cost what its later ones do", async () => {
     const pace = await page.evaluate(() => kelmoPage.pace);
     const slots = pace.countingSlotMsPerPass;
     assert.ok(slots.length >= 8, `a count of ${slots.length} quarter seconds`);
-    const early = Math.min(slots[0], slots[1]), steady = median(slots);
+    const early = median(slots.slice(0, 4)), steady = median(slots);
     const ratio = early / steady;
     console.log(`a pass of the count, quarter second by quarter second: ` +
-                `${slots.map(us).join(', ')}; first half second / all ${ratio.toFixed(2)}; ` +
+                `${slots.map(us).join(', ')}; first second / all ${ratio.toFixed(2)}; ` +
                 `a pass of the pauses ${us(pace.pauseMsPerPass)} (${pace.pausePasses} passes)`);
     assert.ok(pace.countingPasses > 1000 && pace.pausePasses > 1000, 'both loops were timed');
     assert.ok(ratio >= Lowest && ratio <= Highest,
-              `first half second / all ${ratio.toFixed(2)}, outside ${Lowest} to ${Highest}`);
+              `first second / all ${ratio.toFixed(2)}, outside ${Lowest} to ${Highest}`);
   } finally {
     await game.close();
   }

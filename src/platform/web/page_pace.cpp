@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/heartbeat.h"
 #include "platform/web/page.h"
 
 #include <emscripten/emscripten.h>
@@ -22,7 +23,8 @@ double NowMs() {
 }
 } // namespace
 
-PagePace::PagePace(Canvas &canvas, Clock &clock) : Screen(canvas), Seconds(clock), Meter(NowMs) {
+PagePace::PagePace(Canvas &canvas, TextRasterizer &text, Clock &clock, Heartbeat &beats)
+    : Screen(canvas), Text(text), Seconds(clock), Beats(beats), Meter(NowMs) {
   Screen.SetPaceMeter(&Meter);
 }
 
@@ -42,18 +44,28 @@ void PagePace::CountEnded() {
   Report();
 }
 
-// The count repeats a drawing and a reading of the clock. Before the first
-// count the page does the same for WarmUpMs: it repeats the last text drawn
-// (the start-up message, drawn again at its place, which changes no pixel)
-// and reads the clock. Whether the code has come up to speed cannot be told
-// from a few passes on a busy machine, so the warm-up takes its whole time.
+// The count repeats a small drawing and a reading of the clock, hundreds of
+// thousands of times a second. Before the first count the page does the
+// same for WarmUpMs, as often: it draws the first letter of the last text
+// drawn (the start-up message), in the same font, on a canvas of its own
+// that beats the window's heartbeat as the window's canvas does, and reads
+// the clock. The browser picks what to optimise by how often it runs, so a
+// larger drawing, repeated less often, would leave the count's small parts
+// to be optimised only while it counts. Whether the code has come up to
+// speed cannot be told from a few passes on a busy machine, so the warm-up
+// takes its whole time.
 void PagePace::WarmUp() {
   const PaceMeter::Drawing last = Meter.LastDrawing();
-  const std::string text(last.Text);
+  const std::string letter(last.Text.substr(0, last.Text.find_first_not_of(' ') + 1));
+  Canvas scratch(Screen.Width(), Screen.Height(), Text);
+  scratch.Font = Screen.Font;
+  scratch.BrushColor = Screen.BrushColor;
+  scratch.SetHeartbeat(&Beats);
+  scratch.SetPaceMeter(&Meter);
   const double start = NowMs();
   while (NowMs() - start < WarmUpMs)
     for (int pass = 0; pass < 16; ++pass) {
-      Screen.TextOut(last.X, last.Y, text);
+      scratch.TextOut(0, 0, letter);
       Seconds.SecondsDigit();
     }
 }

@@ -8,6 +8,8 @@ namespace kelmo::platform {
 
 class Canvas;
 class Clock;
+class Heartbeat;
+class TextRasterizer;
 
 // The page's part in keeping the game's pace: the ball must travel as fast
 // in the page as on the desktop, so the start-up speed measurement must see
@@ -17,7 +19,7 @@ class Clock;
 // and puts optimised code in place of the busy parts a little later. Counted
 // meanwhile, the measurement promises pauses that turn out shorter, and the
 // ball travels too fast all game. So before the first count the page runs
-// what the count runs until it stops getting faster.
+// what the count runs, for a second.
 //
 // The page also times the passes of the busy loops (PaceMeter) and tells
 // them to tests and figures as kelmoPage.pace: what a pass cost while the
@@ -25,7 +27,8 @@ class Clock;
 // pauses since.
 class PagePace {
 public:
-  PagePace(Canvas &canvas, Clock &clock);
+  // `beats` is what the canvas and the clock beat: the window's heartbeat.
+  PagePace(Canvas &canvas, TextRasterizer &text, Clock &clock, Heartbeat &beats);
   ~PagePace();
   PagePace(const PagePace &) = delete;
   PagePace &operator=(const PagePace &) = delete;
@@ -43,7 +46,9 @@ private:
   void WarmUp();
 
   Canvas &Screen;
+  TextRasterizer &Text;
   Clock &Seconds;
+  Heartbeat &Beats;
   PaceMeter Meter;
   bool WarmedUp = false;
   std::int64_t ReportedCounts = 0;

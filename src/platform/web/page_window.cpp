@@ -56,8 +56,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kelmo_press(int button, double x, double y,
   kelmo_wake();
 }
 
-PageWindow::PageWindow(Canvas &canvas, Clock &clock, FormDriver &driver)
-    : Screen(canvas), Forms(driver), Presenter(canvas), Pacing(canvas, clock) {
+PageWindow::PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormDriver &driver)
+    : Screen(canvas), Forms(driver), Presenter(canvas), Pacing(canvas, text, clock, driver) {
   kelmo_page_attach();
   Attach();
 }

@@ -9,6 +9,7 @@ namespace kelmo::platform {
 class Canvas;
 class Clock;
 class FormDriver;
+class TextRasterizer;
 
 // The game's page: the form driver's port in the browser. Keys are heard
 // on the whole page and pointer presses on the canvas (kelmo_press); both go
@@ -17,7 +18,7 @@ class FormDriver;
 // loops, so the browser paints and takes input meanwhile.
 class PageWindow : public WindowPort {
 public:
-  PageWindow(Canvas &canvas, Clock &clock, FormDriver &driver);
+  PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormDriver &driver);
   ~PageWindow() override;
   PageWindow(const PageWindow &) = delete;
   PageWindow &operator=(const PageWindow &) = delete;

@@ -30,7 +30,7 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
   FormDriver driver(canvas, reporter, host);
   std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
 
-  PageWindow page(canvas, clock, driver);
+  PageWindow page(canvas, text, clock, driver);
   if (!icon.Empty())
     kelmo_set_icon(icon.Row(0), icon.GetWidth(), icon.GetHeight());
   host.SetPage(&page);
