@@ -18,7 +18,8 @@ source "$root/scripts/lib/common.sh"
 
 if [ "${1:-}" = pace ]; then
   build=$root/build-release
-  (cd "$root" && cmake --preset release -B "$build" >/dev/null)
+  # The ball's arrival is watched by the end-to-end tests' X probe.
+  (cd "$root" && cmake --preset release -B "$build" -DKELMO_TESTS=ON >/dev/null)
   cmake --build "$build" --target kelmo kelmo_assets x_probe >/dev/null
   KELMO_ASSET_DIR="$build/game" "$root/scripts/web.sh" --no-serve >/dev/null
   KELMO_ASSET_DIR="$build/game" "$root/scripts/windows.sh" >/dev/null

@@ -13,26 +13,29 @@ wait_for_digit() {
   until [ "$(($(date +%s) % 10))" = "$1" ]; do sleep 0.02; done
 }
 
-# page_pace [slow-down]: one fresh page; prints its JSON line and sets
-# page_move (from row, col, to row, col, cells) and page_cell_ms.
+# page_pace <slow-down> <digit>: one fresh page opened on that seconds
+# digit; sets page_move (from row, col, to row, col, cells), page_cell_ms
+# and page_count_s (how long its count took, to a quarter second).
 page_pace() {
   local line
-  line=$(KELMO_SITE_DIR="$site" node "$root/tests/web/pace_figures.js" "$PaceSeed" "${1:-1}") ||
+  line=$(KELMO_SITE_DIR="$site" node "$root/tests/web/pace_figures.js" "$PaceSeed" "$1" "$2") ||
     return 1
   page_move=$(node -e 'const m = JSON.parse(process.argv[1]).move;
     console.log(m.from.row, m.from.col, m.to.row, m.to.col, m.cells)' "$line")
   page_cell_ms=$(node -e 'console.log(Math.round(JSON.parse(process.argv[1]).cellMs))' "$line")
+  page_count_s=$(node -e 'console.log(JSON.parse(process.argv[1]).countSeconds)' "$line")
 }
 
-# window_pace <folder> <command...>: the same move in a window of the
-# desktop's under a virtual X server of its own; sets cell_ms.
+# window_pace <digit> <folder> <command...>: the same move in a window of
+# the desktop's under a virtual X server of its own, the game started on
+# that seconds digit; sets cell_ms.
 window_pace() {
-  local folder=$1 work window fr fc tr tc cells started arrival
-  shift
+  local digit=$1 folder=$2 work window fr fc tr tc cells started arrival
+  shift 2
   read -r fr fc tr tc cells <<<"$page_move"
   work=$(mktemp -d)
   start_virtual_display "$work" || { echo "Xvfb did not start" >&2; return 1; }
-  wait_for_digit 7
+  wait_for_digit "$digit"
   (cd "$folder" && KELMO_SEED=$PaceSeed exec "$@") >"$work/game.log" 2>&1 &
   local game=$!
   until window=$(xdotool search --onlyvisible --name '^Kelmo$' 2>/dev/null | head -n1) &&
@@ -67,17 +70,19 @@ per_cent() { echo $(($1 * 100 / $2)); }
 pace_figures() {
   local rounds=$1 desktop=$2 windows=$4 round
   site=$3 x_probe=$5
+  # Each starts early enough to reach its count before the turn to 7 (Wine
+  # and a slowed page take seconds to start), so each counts from 0 to 4.
   for round in $(seq 1 "$rounds"); do
-    page_pace 1 || return 1
-    local page=$page_cell_ms
-    page_pace 4 || return 1
-    local slow=$page_cell_ms
-    window_pace "$desktop" ./kelmo || return 1
+    page_pace 1 7 || return 1
+    local page=$page_cell_ms page_s=$page_count_s
+    page_pace 4 4 || return 1
+    local slow=$page_cell_ms slow_s=$page_count_s
+    window_pace 7 "$desktop" ./kelmo || return 1
     local linux=$cell_ms
-    window_pace "$windows" wine ./kelmo.exe || return 1
+    window_pace 4 "$windows" wine ./kelmo.exe || return 1
     local wine=$cell_ms
-    echo "round $round, ms a cell: desktop $linux, page $page ($(per_cent "$page" "$linux") %)," \
-      "page with the CPU 4x slower $slow ($(per_cent "$slow" "$page") % of the page)," \
-      "Wine $wine ($(per_cent "$wine" "$linux") %)"
+    echo "round $round, ms a cell: desktop $linux, page $page ($(per_cent "$page" "$linux") %;" \
+      "counted ${page_s} s), page with the CPU 4x slower $slow ($(per_cent "$slow" "$page") %" \
+      "of the page; counted ${slow_s} s), Wine $wine ($(per_cent "$wine" "$linux") %)"
   done
 }

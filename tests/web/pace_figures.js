@@ -1,11 +1,12 @@
 // Measures the page's pace for scripts/figures.sh: the milliseconds a cell
 // of a ball's travel takes in a fresh page, with the CPU slowed down as
 // DevTools does when asked, and what a pass of the game's busy loops cost.
-// The page opens at the turn of a tenth second, so that its count runs
-// from the next 0 to 4, as the other backends' do when started the same way.
+// The page opens on the seconds digit given (7 unless told), early enough
+// that its count waits for the next 0 and counts from 0 to 4, as the other
+// backends' do; the line says how long the count took.
 // A figure, not a test: it prints one line of JSON and asserts nothing.
 //
-// Usage: node tests/web/pace_figures.js <seed> [CPU slow-down, 1 = none]
+// Usage: node tests/web/pace_figures.js <seed> [CPU slow-down, 1 = none] [digit]
 'use strict';
 const k = require('./kelmo_page');
 
@@ -17,7 +18,7 @@ async function untilDigit(digit) {
 async function main() {
   const seed = Number(process.argv[2]);
   const slowDown = Number(process.argv[3] || 1);
-  await untilDigit(7);
+  await untilDigit(Number(process.argv[4] || 7));
   const game = await k.openGame({seed, viewport: {width: 800, height: 700}, cpuSlowDown: slowDown});
   try {
     const page = game.page;
@@ -47,6 +48,7 @@ async function main() {
     // The ball covers the goal's middle half a cell before it arrives.
     console.log(JSON.stringify({
       slowDown, move, cellMs: (arrived - pressed) / (move.cells - 0.5),
+      countSeconds: pace.countingSlotMsPerPass.length / 4,
       countingMsPerPass: pace.countingMsPerPass, pauseMsPerPass: pace.pauseMsPerPass,
     }));
   } finally {
