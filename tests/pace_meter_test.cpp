@@ -15,12 +15,15 @@ using platform::PaceMeter;
 // A canvas timed by a meter whose clock the test moves: each step of a
 // script is a drawing on the canvas that took the given milliseconds.
 struct Metered {
+  // The meter reads the clock every `passesPerReading` passes.
+  explicit Metered(int passesPerReading = 1) : Meter([this] { return Now; }, passesPerReading) {
+    Screen.SetPaceMeter(&Meter);
+  }
+
   double Now = 0;
   BoxTextRasterizer Text;
   platform::Canvas Screen{737, 586, Text};
-  PaceMeter Meter{[this] { return Now; }};
-
-  Metered() { Screen.SetPaceMeter(&Meter); }
+  PaceMeter Meter;
 
   // "*": the star at the corner; "+": the star elsewhere; "#": a frame;
   // "[" and "]": the measurement starts and ends. Each drawing takes `ms`.
@@ -66,6 +69,25 @@ TEST(PaceMeter, TimesEachPassFromOneDrawingToTheSameOneAgain) {
     EXPECT_EQ(metered.Meter.Counting().Passes, c.CountingPasses);
     EXPECT_EQ(metered.Meter.Afterwards().Passes, c.PausePasses);
     EXPECT_EQ(metered.Meter.Counting().Ms, 2.0 * c.CountingPasses);
+    EXPECT_EQ(metered.Meter.Afterwards().Ms, 2.0 * c.PausePasses);
+  }
+}
+
+TEST(PaceMeter, TimesWholeBatchesOfPassesOnly) {
+  struct Case {
+    const char *Name;
+    const char *Script;
+    std::int64_t PausePasses;
+  } cases[] = {
+      {"two batches of four and a rest", "[**]#**********", 8},
+      {"a batch cut short by a picture", "[**]#***#*****", 4},
+      {"too few for a batch", "[**]#***", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Metered metered(4);
+    metered.Run(c.Script, 2);
+    EXPECT_EQ(metered.Meter.Afterwards().Passes, c.PausePasses);
     EXPECT_EQ(metered.Meter.Afterwards().Ms, 2.0 * c.PausePasses);
   }
 }

@@ -11,27 +11,37 @@ PaceMeter::Figure &PaceMeter::Figure::operator+=(const Figure &other) {
 }
 
 void PaceMeter::TextDrawn(int x, int y, std::string_view text) {
-  double now = NowMs();
   bool repeat = Chained && x == LastX && y == LastY && text == LastText;
-  // Passes before the first count (the start-up's own drawings) and between
-  // a count and one taken again belong to neither figure.
-  if (repeat && Measuring) {
-    const Figure pass{now - LastMs, 1};
-    if (Counted.Passes == 0)
-      CountStartMs = LastMs;
-    Counted += pass;
-    LastSlot = static_cast<int>(std::clamp((now - CountStartMs) / SlotMs, 0.0, Slots - 1.0));
-    CountedBySlot[static_cast<std::size_t>(LastSlot)] += pass;
-  } else if (repeat && Measured) {
-    After += {now - LastMs, 1};
-  }
+  Chained = true;
   if (!repeat) {
     LastX = x;
     LastY = y;
     LastText.assign(text);
+    StartBatch();
+    return;
   }
-  LastMs = now;
-  Chained = true;
+  if (++BatchPasses < PassesPerReading)
+    return;
+  const double now = NowMs();
+  const Figure batch{now - BatchStartMs, BatchPasses};
+  // Passes before the first count (the start-up's own drawings) and between
+  // a count and one taken again belong to neither figure.
+  if (Measuring) {
+    if (Counted.Passes == 0)
+      CountStartMs = BatchStartMs;
+    Counted += batch;
+    LastSlot = static_cast<int>(std::clamp((now - CountStartMs) / SlotMs, 0.0, Slots - 1.0));
+    CountedBySlot[static_cast<std::size_t>(LastSlot)] += batch;
+  } else if (Measured) {
+    After += batch;
+  }
+  BatchStartMs = now;
+  BatchPasses = 0;
+}
+
+void PaceMeter::StartBatch() {
+  BatchStartMs = NowMs();
+  BatchPasses = 0;
 }
 
 void PaceMeter::StartCounting() {

@@ -14,6 +14,9 @@ namespace kelmo::platform {
 // same place over and over: the measurement with a reading of the clock
 // between, a pause with nothing between. The time from one such drawing to
 // the next, with nothing else drawn in between, is one pass of the loop.
+// Reading the clock may cost more than a pass, so the meter reads it once
+// every PassesPerReading passes and times them together; a batch cut short
+// by another drawing, or by the window's own turn, is not timed.
 //
 // The measurement promises that its passes cost what they will cost for the
 // rest of the game; a count whose early passes cost more than its late ones
@@ -33,7 +36,8 @@ public:
   static constexpr double SlotMs = 250;
   static constexpr int Slots = 48;
 
-  explicit PaceMeter(std::function<double()> nowMs) : NowMs(std::move(nowMs)) {}
+  explicit PaceMeter(std::function<double()> nowMs, int passesPerReading = 64)
+      : NowMs(std::move(nowMs)), PassesPerReading(passesPerReading) {}
 
   // The canvas calls these for each drawing.
   void TextDrawn(int x, int y, std::string_view text);
@@ -61,14 +65,18 @@ public:
   Drawing LastDrawing() const { return {LastX, LastY, LastText}; }
 
 private:
+  void StartBatch();
+
   std::function<double()> NowMs;
+  int PassesPerReading;
   bool Measuring = false;
   bool Measured = false;
   bool Chained = false;
   int LastX = 0;
   int LastY = 0;
   std::string LastText;
-  double LastMs = 0;
+  double BatchStartMs = 0;
+  int BatchPasses = 0;
   double CountStartMs = 0;
   int LastSlot = 0;
   Figure Counted;
