@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded time
-# (seconds, default 60; 0 skips fuzzing altogether) from the corpus kept in
+# (seconds, default 60; 0 skips fuzzing altogether, with status 77) from the corpus kept in
 # the repository: random keys and mouse presses against a headless game, then
 # arbitrary bytes as picture and cue files. New inputs they find go to a
 # scratch folder, so the repository's corpora stay small. One input that runs
@@ -17,7 +17,7 @@ esac
 # libFuzzer reads -max_total_time=0 as "no limit"; here 0 means none at all.
 if [ "$((10#$seconds))" -eq 0 ]; then
   echo "fuzz.sh: 0 seconds asked for, fuzzing skipped"
-  exit 0
+  exit 77
 fi
 readonly InputSeconds=5 # per input; a game's whole turn takes well under one
 build="$root/build-fuzz"
