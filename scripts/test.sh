@@ -8,7 +8,7 @@
 #
 # Every stage runs even when an earlier one failed, so that one failure does
 # not hide the others' results, except the suite after a failed build: its
-# test programs would be stale. The output ends with the suite's own summary
+# test programs would be stale. The Windows tests run beside the suite. The output ends with the suite's own summary
 # (the tests that failed or did not run), the stages with their times, and
 # one verdict; the script fails if any stage failed.
 set -uo pipefail
@@ -17,22 +17,25 @@ build="$root/build-asan"
 readonly Skipped=77 # the status a stage ends with when it had nothing to do
 
 stages=() results=()
+# record <name> <status> <start>: records how a stage that began at
+# $SECONDS = start went.
+record() {
+  stages+=("$1")
+  if [ "$2" = 0 ]; then
+    results+=("passed in $((SECONDS - $3)) s")
+  elif [ "$2" = "$Skipped" ]; then
+    results+=("skipped")
+  else
+    results+=("FAILED (status $2) after $((SECONDS - $3)) s")
+  fi
+}
 # stage <name> <command...>: runs the command and records how it went.
 stage() {
-  local name=$1 start=$SECONDS status
+  local name=$1 start=$SECONDS
   shift
   echo "=== $name"
   "$@"
-  status=$?
-  stages+=("$name")
-  if [ "$status" = 0 ]; then
-    results+=("passed in $((SECONDS - start)) s")
-  elif [ "$status" = "$Skipped" ]; then
-    results+=("skipped")
-  else
-    results+=("FAILED (status $status) after $((SECONDS - start)) s")
-  fi
-  return 0
+  record "$name" $? "$start"
 }
 # not_run <name> <why>: records a stage that could not run.
 not_run() {
@@ -61,12 +64,24 @@ stage "browser setup" "$root/scripts/setup_web.sh"
 stage "fuzzing" "$root/scripts/fuzz.sh" "${KELMO_FUZZ_SECONDS:-60}"
 stage "sanitizer build" build_all
 build_passed=${results[-1]}
-stage "Windows tests under Wine" windows_tests
+# The Windows build and its tests share nothing with the suite (a build
+# folder, a Wine prefix and X servers of their own), so they run beside it;
+# their output follows the suite's.
+windows_log=$(mktemp)
+windows_start=$SECONDS
+windows_tests >"$windows_log" 2>&1 &
+windows_pid=$!
 if [[ "$build_passed" = passed* ]]; then
   stage "test suite" suite
 else
   not_run "test suite" "the sanitizer build failed"
 fi
+wait "$windows_pid"
+windows_status=$?
+echo "=== Windows tests under Wine (beside the suite)"
+cat "$windows_log"
+rm -f "$windows_log"
+record "Windows tests under Wine" "$windows_status" "$windows_start"
 
 echo
 if [ -s "$build/suite.log" ]; then
