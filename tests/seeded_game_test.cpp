@@ -48,10 +48,10 @@ TEST(SeededGame, PlaysThePinnedBoards) {
       0x90437195u, 0x8a13bebcu, 0x1192ffe2u, 0x142a9561u, 0x261a280eu, 0xd1f074a3u,
   };
   const SeededGame game = PlaySeededGame(EndToEndSeed);
-  ASSERT_EQ(game.Steps.size() + 1, Pinned.size()) << "moves until the board is full";
   EXPECT_EQ(Digest(game.FirstField), Pinned[0]) << "the first board";
-  for (std::size_t i = 0; i < game.Steps.size(); ++i)
+  for (std::size_t i = 0; i < game.Steps.size() && i + 1 < Pinned.size(); ++i)
     EXPECT_EQ(Digest(game.Steps[i].Field), Pinned[i + 1]) << "the board after move " << i + 1;
+  EXPECT_EQ(game.Steps.size() + 1, Pinned.size()) << "moves until the board is full";
 }
 
 TEST(SeededGame, ClearsARunRefusesAMoveAndPlaysToTheEnd) {
