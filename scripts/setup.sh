@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc
+  xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc python3
   dpkg-dev file lintian man-db
 )
 

@@ -1,68 +1,111 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a bounded fuzzing run first, then a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks
-# included, built but not run), the Windows build's tests under Wine, and the
-# suite of that build (unit tests headless, end-to-end runs under a virtual X
-# server, the browser version built to WebAssembly and played in headless
-# Chromium), whose summary closes the test output.
+# included, each run once in the suite), the Windows build's tests under
+# Wine, and the suite of that build (unit tests headless, end-to-end runs
+# under a virtual X server, the browser version built to WebAssembly and
+# played in headless Chromium).
 #
 # Every stage runs even when an earlier one failed, so that one failure does
-# not hide the others' results; a summary of the stages comes last, and the
-# script fails if any stage failed.
+# not hide the others' results, except the suite after a failed build: its
+# test programs would be stale. The Windows tests run beside the suite. The output ends with the suite's own summary
+# (the tests that failed or did not run), the stages with their times, and
+# one verdict; the script fails if any stage failed.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
+readonly Skipped=77 # the status a stage ends with when it had nothing to do
 
 stages=() results=()
+# record <name> <status> <start>: records how a stage that began at
+# $SECONDS = start went.
+record() {
+  stages+=("$1")
+  if [ "$2" = 0 ]; then
+    results+=("passed in $((SECONDS - $3)) s")
+  elif [ "$2" = "$Skipped" ]; then
+    results+=("skipped")
+  else
+    results+=("FAILED (status $2) after $((SECONDS - $3)) s")
+  fi
+}
 # stage <name> <command...>: runs the command and records how it went.
 stage() {
-  local name=$1 start=$SECONDS status
+  local name=$1 start=$SECONDS
   shift
   echo "=== $name"
   "$@"
-  status=$?
-  stages+=("$name")
-  if [ "$status" = 0 ]; then
-    results+=("passed in $((SECONDS - start)) s")
-  else
-    results+=("FAILED (status $status) after $((SECONDS - start)) s")
-  fi
-  return 0
+  record "$name" $? "$start"
+}
+# not_run <name> <why>: records a stage that could not run.
+not_run() {
+  stages+=("$1")
+  results+=("NOT RUN: $2")
 }
 
-configure() { (cd "$root" && cmake --preset sanitizers -B "$build" -DKELMO_BENCHMARKS=ON >/dev/null); }
+# The tests are switched on whatever an earlier configure left in the cache.
+configure() {
+  (cd "$root" && cmake --preset sanitizers -B "$build" -DKELMO_TESTS=ON -DKELMO_BENCHMARKS=ON >/dev/null)
+}
 # Everything that can be built is, even past a target that fails.
 build_all() { configure && cmake --build "$build" -j2 -- -k 0; }
-# The benchmarks are built with the rest; this names them when they fail.
-build_benchmarks() { cmake --build "$build" -j2 --target kelmo_bench; }
 # The Windows build and its tests under Wine, with the pictures and cues just drawn.
 windows_tests() { KELMO_ASSET_DIR="$build/game" "$root/scripts/windows.sh" test; }
-# The suite's own summary is kept, to close the output after the stages'.
+# Two tests at a time where they share nothing (each end-to-end script has a
+# display of its own); an empty suite fails.
 suite() {
-  ctest --test-dir "$build" --output-on-failure -j2 | tee "$build/suite.log"
+  ctest --test-dir "$build" --output-on-failure --no-tests=error -j2 | tee "$build/suite.log"
   return "${PIPESTATUS[0]}"
 }
 
+rm -f "$build/suite.log"
 stage "setup" "$root/scripts/setup.sh"
 stage "browser setup" "$root/scripts/setup_web.sh"
 stage "fuzzing" "$root/scripts/fuzz.sh" "${KELMO_FUZZ_SECONDS:-60}"
 stage "sanitizer build" build_all
-stage "benchmarks build" build_benchmarks
-stage "Windows tests under Wine" windows_tests
-stage "test suite" suite
+build_passed=${results[-1]}
+# The Windows build and its tests share nothing with the suite (a build
+# folder, a Wine prefix and X servers of their own), so they run beside it;
+# their output follows the suite's.
+windows_log=$(mktemp)
+windows_start=$SECONDS
+windows_tests >"$windows_log" 2>&1 &
+windows_pid=$!
+if [[ "$build_passed" = passed* ]]; then
+  stage "test suite" suite
+else
+  not_run "test suite" "the sanitizer build failed"
+fi
+wait "$windows_pid"
+windows_status=$?
+echo "=== Windows tests under Wine (beside the suite)"
+cat "$windows_log"
+rm -f "$windows_log"
+record "Windows tests under Wine" "$windows_status" "$windows_start"
 
 echo
+if [ -s "$build/suite.log" ]; then
+  echo "Suite:"
+  # ctest's summary from its count on: the tests that failed or did not run.
+  sed -n '/tests passed\|tests failed/,$p' "$build/suite.log" | grep -v '^Errors while running CTest' |
+    sed 's/^/  /'
+  skipped=$(grep -c '(Skipped)$' "$build/suite.log")
+  [ "$skipped" = 0 ] || echo "  ($skipped of the tests counted as passed above were skipped)"
+  echo
+fi
 echo "Stages:"
-failed=0
+failed=0 skipped_stages=0
 for i in "${!stages[@]}"; do
   printf '  %-26s %s\n' "${stages[$i]}" "${results[$i]}"
-  case "${results[$i]}" in FAILED*) failed=$((failed + 1)) ;; esac
+  case "${results[$i]}" in
+  FAILED* | NOT\ RUN*) failed=$((failed + 1)) ;;
+  skipped) skipped_stages=$((skipped_stages + 1)) ;;
+  esac
 done
-if [ "$failed" -gt 0 ]; then
-  echo "test.sh: $failed stage(s) FAILED"
-else
-  echo "test.sh: all stages passed"
-fi
 echo
-grep -E "tests passed|tests failed|^Total Test time" "$build/suite.log" 2>/dev/null
+if [ "$failed" -gt 0 ]; then
+  echo "test.sh: FAILED ($failed stage(s) failed or did not run)"
+else
+  echo "test.sh: passed$([ "$skipped_stages" = 0 ] || echo " ($skipped_stages stage(s) skipped)")"
+fi
 [ "$failed" -eq 0 ]

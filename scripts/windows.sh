@@ -42,7 +42,7 @@ fi
   -DKELMO_TESTS="$([ "$mode" = test ] && echo ON || echo OFF)" >/dev/null)
 if [ "$mode" = test ]; then
   cmake --build "$build" -j2
-  ctest --test-dir "$build" --output-on-failure
+  ctest --test-dir "$build" --output-on-failure --no-tests=error
 else
   cmake --build "$build" -j2 --target kelmo_zip
 fi

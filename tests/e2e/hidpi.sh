@@ -60,8 +60,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # --- Every canvas pixel a sharp 2x2 block --------------------------------------
 capture board || fail "cannot take a screenshot"
-convert "$work/board.png" -sample 1474x1172! "$work/board-blocks.png"
-differing=$(compare -metric AE "$work/board-shown.png" "$work/board-blocks.png" null: 2>&1)
+convert "$work/board.ppm" -sample 1474x1172! "ppm:$work/board-blocks.ppm"
+differing=$(compare -metric AE "$work/board-shown.ppm" "$work/board-blocks.ppm" null: 2>&1)
 [ "$differing" = 0 ] ||
   fail "$differing window pixels differ from their canvas pixel's 2x2 block (see $work/board-shown.png)"
 echo "client 1474x1172, canvas pixels as sharp 2x2 blocks"
@@ -80,21 +80,10 @@ click_canvas() {
 }
 
 # --- The sound picture's left edge ---------------------------------------------
-picture_pixels "$game_dir/kelmo14.bmp" sound_off
-picture_pixels "$game_dir/kelmo15.bmp" sound_on
-matches() { # matches <picture>: the sound picture on the latest shot
-  awk -v W="$ClientWidth" -v PW="$(convert "$game_dir/kelmo14.bmp" -format %w info:)" \
-    -v PH="$(convert "$game_dir/kelmo14.bmp" -format %h info:)" '
-    FNR == NR { picture[NR - 1] = $1 " " $2 " " $3; next }
-    { screen[FNR - 1] = $1 " " $2 " " $3 }
-    END {
-      for (y = 0; y < PH; y++) for (x = 0; x < PW; x++)
-        if (screen[(295 + y) * W + 568 + x] != picture[y * PW + x]) { exit 1 }
-    }
-  ' "$work/$1.txt" "$work/shot$shot.txt"
-}
+sound_off=kelmo14.bmp sound_on=kelmo15.bmp
+matches() { shows_picture "shot$shot" "$game_dir/$1" 568 295; }
 snap
-matches sound_on || fail "the sound-on picture is not shown at start (see $work/shot$shot.png)"
+matches "$sound_on" || fail "the sound-on picture is not shown at start (see $work/shot$shot.png)"
 # A press at column 568, then one on an empty cell: once the cursor frame
 # stands there, the first press was handled too, and must have left the sound.
 read -r er ec < <(for r in $(seq 2 10); do for c in $(seq 2 10); do
@@ -103,9 +92,9 @@ click_canvas 568 300
 click_cell "$er" "$ec"
 poll is_color $(($(cell_x "$ec") + 2)) $(($(cell_y "$er") + 2)) "255 255 255" ||
   fail "a press on the empty cell $er,$ec did not move the cursor frame (see $work/shot$shot.png)"
-matches sound_on || fail "a press at canvas column 568 switched the sound (see $work/shot$shot.png)"
+matches "$sound_on" || fail "a press at canvas column 568 switched the sound (see $work/shot$shot.png)"
 click_canvas 569 300
-poll matches sound_off ||
+poll matches "$sound_off" ||
   fail "a press at canvas column 569 did not switch the sound (see $work/shot$shot.png)"
 echo "sound picture: 568 leaves it, 569 switches it"
 

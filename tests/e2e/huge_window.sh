@@ -2,7 +2,7 @@
 # Stretches the real game's window to 20000 x 20000 pixels: the game's memory
 # must not grow with the window (the canvas stays the size of what the game
 # draws), the board must stay where it is, and the rest of the window must be
-# black.
+# black. KELMO_X_PROBE names the x_probe tool.
 #
 # Usage: bash huge_window.sh <game dir>   (the folder with kelmo, its pictures and cues)
 set -u
@@ -18,31 +18,36 @@ start_session "${1:-}"
 wait_for_board
 before=$(resident)
 
-# beyond_is_black: on the latest root screenshot, the window shows black
+probe=${KELMO_X_PROBE:-}
+[ -x "$probe" ] || fail "KELMO_X_PROBE does not name the x_probe program"
+
+# beyond_is_black: on a screenshot of the screen, the window shows black
 # below the board and its caption and to the right of the client area's width.
 beyond_is_black() {
   local spot colour
-  for spot in "$((left + 900)),$((top + 300))" "$((left + 300)),$((top + 700))"; do
-    colour=$(convert "$work/root.png" -format "%[pixel:p{$spot}]" info:)
-    case "$colour" in
-    black | "srgb(0,0,0)" | "#000000") ;;
-    *)
+  import -window root -depth 8 "ppm:$work/root.ppm" 2>>"$work/import.log" || return 1
+  for spot in "$((left + 900)) $((top + 300))" "$((left + 300)) $((top + 700))"; do
+    # shellcheck disable=SC2086 # the spot is two numbers
+    colour=$(pixels pixel "$work/root.ppm" $spot)
+    [ "$colour" = "0 0 0" ] || {
       echo "$colour at $spot"
       return 1
-      ;;
-    esac
+    }
   done
 }
 
-# The memory is read once the game has drawn the resized window: the board's
-# frame in place and black beyond it, where the X server shows the screen's
-# background until the game paints.
+# The memory is read once the game has drawn the resized window. The X server
+# keeps the old picture and blacks the grown area at once, so a window passes
+# over the game's after the resize: once the board shows again as before,
+# with black beyond it, the game itself has painted since the resize.
+capture board || fail "cannot take a screenshot"
 xdotool windowsize "$window" 20000 20000
+"$probe" cover "$window" 300 || fail "x_probe could not cover the window"
 deadline=$((SECONDS + 30))
-until beyond="" && capture huge && [ "$(frame_gaps "$work/huge.txt")" = 0 ] && beyond=$(beyond_is_black); do
+until beyond="" && capture huge && cmp -s "$work/board.ppm" "$work/huge.ppm" && beyond=$(beyond_is_black); do
   kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended when its window grew: $(tail -n3 "$work/kelmo.log")"
   [ $SECONDS -lt $deadline ] ||
-    fail "the resized window does not show the board in place with black beyond it: ${beyond:-no frame} (see $work/huge.png, $work/root.png)"
+    fail "the resized window does not show the board in place with black beyond it: ${beyond:-not the board} (see $work/huge.png, $work/root.png)"
   sleep 0.3
 done
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -98,23 +98,12 @@ press space
 settle_move "$br" "$bc" $((br + dr)) $((bc + dc)) "$before"
 
 # --- S switches the sound picture ----------------------------------------------
-picture_pixels "$game_dir/kelmo14.bmp" sound_off
-picture_pixels "$game_dir/kelmo15.bmp" sound_on
+sound_off=kelmo14.bmp sound_on=kelmo15.bmp
 # matches <picture>: the sound button on the latest shot shows that picture.
-matches() {
-  awk -v W="$ClientWidth" -v PW="$(convert "$game_dir/kelmo14.bmp" -format %w info:)" \
-    -v PH="$(convert "$game_dir/kelmo14.bmp" -format %h info:)" '
-    FNR == NR { picture[NR - 1] = $1 " " $2 " " $3; next }
-    { screen[FNR - 1] = $1 " " $2 " " $3 }
-    END {
-      for (y = 0; y < PH; y++) for (x = 0; x < PW; x++)
-        if (screen[(295 + y) * W + 568 + x] != picture[y * PW + x]) { exit 1 }
-    }
-  ' "$work/$1.txt" "$work/shot$shot.txt"
-}
-matches sound_on || fail "the sound-on picture is not shown at start (see $work/shot$shot.png)"
+matches() { shows_picture "shot$shot" "$game_dir/$1" 568 295; }
+matches "$sound_on" || fail "the sound-on picture is not shown at start (see $work/shot$shot.png)"
 press s
-poll matches sound_off || fail "S did not show the sound-off picture (see $work/shot$shot.png)"
+poll matches "$sound_off" || fail "S did not show the sound-off picture (see $work/shot$shot.png)"
 
 # --- F2 brings a fresh board of five balls -------------------------------------
 press F2
@@ -123,7 +112,7 @@ until snap && [ "$(balls)" -eq 5 ]; do
   [ $SECONDS -lt $deadline ] || fail "F2 gave $(balls) balls, not 5 (see $work/shot$shot.png)"
   sleep 0.5
 done
-matches sound_off || fail "a new game switched the sound back on (see $work/shot$shot.png)"
+matches "$sound_off" || fail "a new game switched the sound back on (see $work/shot$shot.png)"
 
 # --- Esc: the farewell and the end -------------------------------------------------
 leave_with_esc

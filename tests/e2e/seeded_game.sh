@@ -8,7 +8,7 @@
 #
 # Usage: bash seeded_game.sh <game dir>   (the folder with kelmo, its pictures and cues)
 # KELMO_SEEDED_GAME_SCRIPT names the tool.
-set -u
+set -u -o pipefail # a tool failing inside a pipe fails the script
 name=seeded_game
 # shellcheck source=../e2e_lib/session.sh
 source "$(dirname "$0")/../e2e_lib/session.sh"
@@ -27,10 +27,7 @@ wait_for_board
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # The score on the latest shot, as a picture: a checksum of its area.
-score_picture() {
-  awk -v W="$ClientWidth" 'NR - 1 >= 143 * W && NR - 1 < 200 * W && (NR - 1) % W >= 575 && (NR - 1) % W < 715' \
-    "$work/shot$shot.txt" | md5sum | cut -d' ' -f1
-}
+score_picture() { pixels digest "$work/shot$shot.ppm" 575 143 715 200; }
 # shown_rows: the field on the latest shot, its rows on one line.
 shown_rows() { read_colours "shot$shot" | tr '\n' ' ' | sed 's/ $//'; }
 white_at() { # white_at <field row> <field col>: the cursor frame there on the latest shot
@@ -50,7 +47,7 @@ expect_board() {
   done
   wait_for_still
   shot=$((shot + 1))
-  cp "$work/still_b.txt" "$work/shot$shot.txt" && cp "$work/still_b.png" "$work/shot$shot.png"
+  cp "$work/still_b.ppm" "$work/shot$shot.ppm"
   [ "$(shown_rows)" = "$1" ] || fail "after $2 the board changed to [$(shown_rows)] (see $work/shot$shot.png)"
 }
 

@@ -35,14 +35,14 @@ try_move() {
 
 # outside_box <capture>: the capture with the box's area blacked out.
 outside_box() {
-  convert "$work/$1.png" -fill black -draw "rectangle $box_left,$box_top $box_right,$box_bottom" \
-    "$work/$1-outside.png"
+  convert "$work/$1.ppm" -fill black -draw "rectangle $box_left,$box_top $box_right,$box_bottom" \
+    "ppm:$work/$1-outside.ppm"
 }
 # count_differing <capture> <capture>: sets differ to the number of pixels
 # that differ outside the box; fails unless compare gives a number.
 count_differing() {
   local out
-  out=$(compare -metric AE "$work/$1-outside.png" "$work/$2-outside.png" null: 2>&1)
+  out=$(compare -metric AE "$work/$1-outside.ppm" "$work/$2-outside.ppm" null: 2>&1)
   differ=${out%% *}
   [[ "$differ" =~ ^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$ ]] ||
     fail "compare could not compare $1 with $2: $out"
@@ -73,12 +73,22 @@ until capture uncovered && outside_box uncovered && count_differing open uncover
   sleep 0.2
 done
 
-# Input to the game waits while the box is open: a second after the key the
-# game's window still shows what it showed (only a wait can show that
-# nothing happened)...
-press Right
-sleep 1
-capture waiting
+# Input to the game waits while the box is open. A key, then a window
+# passing over the game's: the game reads its events in order, so once it
+# has painted the field again it has read the key, and a key acted on at
+# once would show (the cursor frame moved)...
+# (Asking for the focus after the key returns once the X server has taken the
+# key, before the cover comes.)
+xdotool key --delay 60 Right getwindowfocus >/dev/null
+"$probe" cover "$window" 300 || fail "x_probe could not cover the window"
+deadline=$((SECONDS + 10))
+until capture waiting && [ "$(read_field waiting)" = "$(read_field open)" ]; do
+  [ $SECONDS -lt $deadline ] ||
+    fail "the game's window was not repainted after the key and the cover (see $work/waiting.png)"
+  sleep 0.2
+done
+wait_for_still
+cp "$work/still_b.ppm" "$work/waiting.ppm"
 outside_box waiting
 count_differing open waiting
 [ "$differ" = 0 ] || fail "the game handled a key while the box was open (see $work/waiting.png)"

@@ -26,13 +26,13 @@ if [ $desktop = 1 ]; then
   answered=$("$probe" ping "$window" 5)
   [ "$answered" = 5 ] || fail "the window answered $answered of 5 pings during \"Please wait\""
   capture early || fail "cannot take a screenshot"
-  [ "$(frame_gaps "$work/early.txt")" != 0 ] ||
+  [ "$(frame_gaps "$work/early.ppm")" != 0 ] ||
     fail "the board was drawn before the pings were answered: too late to tell"
 fi
 wait_for_board
 capture board || fail "cannot take a screenshot"
 
-gaps=$(frame_gaps "$work/board.txt")
+gaps=$(frame_gaps "$work/board.ppm")
 [ "$gaps" = 0 ] || fail "$gaps pixels of the double white frame are not white (see $work/board.png)"
 
 picture_pixels "$game_dir/kelmo00.bmp" tile

@@ -1,5 +1,6 @@
 # Shared by the end-to-end scripts: a virtual X server, the real game in its
-# folder, screenshots of its client area, and readings of the board on them.
+# folder, screenshots of its client area, and readings of the board on them
+# (by pixels.py, beside this file, from binary PPM files).
 # The sourcing script sets $name (for messages) and calls start_session.
 # shellcheck shell=bash
 
@@ -16,6 +17,12 @@ readonly WindowTimeout=30 BoardTimeout=60 # seconds
 # or kelmo.exe with KELMO_E2E_PROGRAM=kelmo.exe KELMO_E2E_LAUNCHER=wine.
 program=${KELMO_E2E_PROGRAM:-kelmo}
 launcher=${KELMO_E2E_LAUNCHER:-}
+pixels_tool="$(dirname "${BASH_SOURCE[0]}")/pixels.py"
+# Debian's Python where there is one: a version manager's wrapper on the
+# PATH can take a second to start.
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+pixels() { "$python" -S "$pixels_tool" "$@"; }
 
 fail() {
   echo "e2e $name: FAIL: $*" >&2
@@ -57,7 +64,7 @@ start_display() {
   for k in $(seq -w 0 15); do
     [ -f "$game_dir/kelmo$k.bmp" ] || fail "picture kelmo$k.bmp missing in $game_dir"
   done
-  for tool in Xvfb xdotool import convert od awk; do
+  for tool in Xvfb xdotool import convert python3; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
 
@@ -157,6 +164,11 @@ end_session() {
   if [ "$passed" = 1 ] && [ -z "${KELMO_E2E_KEEP:-}" ]; then
     rm -rf "$work"
   else
+    # The captures as pictures to look at.
+    local shot_file
+    for shot_file in "$work"/*.ppm; do
+      [ -e "$shot_file" ] && convert "$shot_file" "${shot_file%.ppm}.png" 2>/dev/null
+    done
     echo "e2e $name: screenshots and logs in $work" >&2
   fi
   # A script with more to undo (an installation, say) defines end_script.
@@ -194,43 +206,30 @@ expect_new_board() {
   [ "$balls" -eq 5 ] || fail "the new board shows $balls balls, not 5 (see $work/board.png)"
 }
 
-# capture <name>: the client area as $work/<name>.png, and as one "r g b"
-# line per pixel, row by row, in $work/<name>.txt; scaled, the client area
-# as shown is $work/<name>-shown.png and the others hold one pixel a block.
+# capture <name>: the game's client area, from its own window, as
+# $work/<name>.ppm; scaled, the client area as shown is $work/<name>-shown.ppm
+# and <name>.ppm holds one pixel a block. (Pictures of every capture are made
+# when a script fails.)
 capture() {
-  import -window root "$work/root.png" 2>>"$work/import.log" || return 1
-  convert "$work/root.png" -crop "$((ClientWidth * Scale))x$((ClientHeight * Scale))+${left}+${top}" \
-    +repage "$work/$1.png" || return 1
-  if [ "$Scale" != 1 ]; then
-    mv "$work/$1.png" "$work/$1-shown.png"
-    convert "$work/$1-shown.png" -sample "${ClientWidth}x${ClientHeight}!" "$work/$1.png" || return 1
-  fi
-  convert "$work/$1.png" -depth 8 rgb:- | od -An -v -tu1 -w3 >"$work/$1.txt"
+  local shown="$work/$1.ppm"
+  [ "$Scale" = 1 ] || shown="$work/$1-shown.ppm"
+  import -window "$window" -crop "$((ClientWidth * Scale))x$((ClientHeight * Scale))+0+0" +repage -depth 8 \
+    "ppm:$shown" 2>>"$work/import.log" || return 1
+  [ "$Scale" = 1 ] || convert "$shown" -sample "${ClientWidth}x${ClientHeight}!" -depth 8 "ppm:$work/$1.ppm"
 }
 
-# picture_pixels <file> <name>: a picture's pixels in the same form.
-picture_pixels() {
-  convert "$1" -depth 8 rgb:- | od -An -v -tu1 -w3 >"$work/$2.txt"
-}
+# picture_pixels <file> <name>: a picture in the same form, as $work/<name>.ppm.
+picture_pixels() { convert "$1" -depth 8 "ppm:$work/$2.ppm"; }
 
-# Counts the pixels of the double frame around the field that are not white.
-frame_gaps() {
-  awk -v W="$ClientWidth" '
-    { pixel[NR - 1] = $1 " " $2 " " $3 }
-    function check(x, y) { if (pixel[y * W + x] != "255 255 255") gaps++ }
-    function outline(x1, y1, x2, y2,   x, y) {
-      for (x = x1; x <= x2; x++) { check(x, y1); check(x, y2) }
-      for (y = y1; y <= y2; y++) { check(x1, y); check(x2, y) }
-    }
-    END { gaps = 0; outline(20, 15, 547, 543); outline(19, 14, 548, 544); print gaps }
-  ' "$1"
-}
+# frame_gaps <capture file>: counts the pixels of the double frame around the
+# field that are not white.
+frame_gaps() { pixels gaps "$1"; }
 
 # wait_for_board: waits past the start-up calibration, until the first paint
 # has drawn the frame around the field.
 wait_for_board() {
   local deadline=$((SECONDS + BoardTimeout))
-  until capture poll && [ "$(frame_gaps "$work/poll.txt")" = 0 ]; do
+  until capture poll && [ "$(frame_gaps "$work/poll.ppm")" = 0 ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "kelmo ended during start-up: $(cat "$work/kelmo.log")"
     [ $SECONDS -lt $deadline ] || fail "no board frame within ${BoardTimeout}s (see $work/poll.png)"
     sleep 1
@@ -243,9 +242,9 @@ wait_for_board() {
 wait_for_still() {
   local deadline=$((SECONDS + 15))
   capture still_a || fail "cannot take a screenshot"
-  until capture still_b && cmp -s "$work/still_a.txt" "$work/still_b.txt"; do
+  until capture still_b && cmp -s "$work/still_a.ppm" "$work/still_b.ppm"; do
     [ $SECONDS -lt $deadline ] || fail "the screen is still changing after 15 s (see $work/still_b.png)"
-    mv "$work/still_b.txt" "$work/still_a.txt"
+    mv "$work/still_b.ppm" "$work/still_a.ppm"
     sleep 0.2
   done
 }
@@ -256,27 +255,8 @@ cell_y() { echo $((56 * $1 - 85)); }
 
 # read_field <capture name>: prints the field as nine rows of nine characters,
 # '.' for a cell whose middle shows the empty-cell picture (the mark's two
-# pixels left out), 'o' for anything else (a ball). Needs $work/tile.txt.
-read_field() {
-  awk -v W="$ClientWidth" '
-    FNR == NR { tile[NR - 1] = $1 " " $2 " " $3; next }
-    { pixel[FNR - 1] = $1 " " $2 " " $3 }
-    function is_mark(dx, dy) { return dx == 27 && (dy == 27 || dy == 28) }
-    END {
-      for (r = 2; r <= 10; r++) {
-        row = ""
-        for (c = 2; c <= 10; c++) {
-          x = 56 * c - 80; y = 56 * r - 85; same = 1
-          for (dy = 20; dy <= 35 && same; dy++)
-            for (dx = 20; dx <= 35; dx++)
-              if (!is_mark(dx, dy) && pixel[(y + dy) * W + x + dx] != tile[dy * 56 + dx]) { same = 0; break }
-          row = row (same ? "." : "o")
-        }
-        print row
-      }
-    }
-  ' "$work/tile.txt" "$work/$1.txt"
-}
+# pixels left out), 'o' for anything else (a ball). Needs $work/tile.ppm.
+read_field() { pixels field "$work/tile.ppm" "$work/$1.ppm"; }
 
 # read_colours <capture name>: the field as nine rows of nine characters,
 # '.' for the empty-cell picture and 2 to 7 for the ball of that colour
@@ -284,59 +264,26 @@ read_field() {
 # middle of each cell, the empty cell's mark left out.
 read_colours() {
   local k
-  if ! [ -s "$work/ball7.txt" ]; then
+  if ! [ -s "$work/ball7.ppm" ]; then
     picture_pixels "$game_dir/kelmo00.bmp" ball0
     for k in 2 3 4 5 6 7; do picture_pixels "$game_dir/kelmo0$k.bmp" "ball$k"; done
   fi
-  awk -v W="$ClientWidth" '
-    FNR == 1 { file++ }
-    file <= 7 { picture[file, FNR - 1] = $1 " " $2 " " $3; next }
-    { pixel[FNR - 1] = $1 " " $2 " " $3 }
-    function is_mark(dx, dy) { return dx == 27 && (dy == 27 || dy == 28) }
-    function shows(p, x, y,   dx, dy) {
-      for (dy = 20; dy <= 35; dy++)
-        for (dx = 20; dx <= 35; dx++)
-          if (!(p == 1 && is_mark(dx, dy)) && pixel[(y + dy) * W + x + dx] != picture[p, dy * 56 + dx])
-            return 0
-      return 1
-    }
-    END {
-      split(". 2 3 4 5 6 7", name, " ")
-      for (r = 2; r <= 10; r++) {
-        row = ""
-        for (c = 2; c <= 10; c++) {
-          x = 56 * c - 80; y = 56 * r - 85; found = "?"
-          for (p = 1; p <= 7 && found == "?"; p++)
-            if (shows(p, x, y)) found = name[p]
-          row = row found
-        }
-        print row
-      }
-    }
-  ' "$work/ball0.txt" "$work/ball2.txt" "$work/ball3.txt" "$work/ball4.txt" "$work/ball5.txt" \
-    "$work/ball6.txt" "$work/ball7.txt" "$work/$1.txt"
+  pixels colours "$work"/ball{0,2,3,4,5,6,7}.ppm "$work/$1.ppm"
 }
 
 # shows_picture <capture name> <picture file> <x> <y>: whether the capture
 # shows the picture with its top-left corner at (x, y).
 shows_picture() {
-  local picture_width picture_height
-  picture_width=$(convert "$2" -format %w info:) picture_height=$(convert "$2" -format %h info:)
-  picture_pixels "$2" shown_picture
-  awk -v W="$ClientWidth" -v PW="$picture_width" -v PH="$picture_height" -v X="$3" -v Y="$4" '
-    FNR == NR { picture[NR - 1] = $1 " " $2 " " $3; next }
-    { screen[FNR - 1] = $1 " " $2 " " $3 }
-    END {
-      for (y = 0; y < PH; y++) for (x = 0; x < PW; x++)
-        if (screen[(Y + y) * W + X + x] != picture[y * PW + x]) exit 1
-    }
-  ' "$work/shown_picture.txt" "$work/$1.txt"
+  local picture
+  picture="picture-$(basename "$2" .bmp)"
+  [ -s "$work/$picture.ppm" ] || picture_pixels "$2" "$picture" || return 2
+  pixels shows "$work/$1.ppm" "$work/$picture.ppm" "$3" "$4"
 }
 
 # pixel <capture name> <x> <y>: "r g b" of one client pixel.
-pixel() { sed -n "$(($3 * ClientWidth + $2 + 1))p" "$work/$1.txt" | awk '{ print $1, $2, $3 }'; }
+pixel() { pixels pixel "$work/$1.ppm" "$2" "$3"; }
 
-# Reading and playing the board, shot by shot (needs $work/tile.txt).
+# Reading and playing the board, shot by shot (needs $work/tile.ppm).
 shot=0
 # snap: captures the screen as shotN and loads the field into field[0..8].
 snap() {

@@ -94,11 +94,14 @@ test('the keyboard plays the whole game', async () => {
     const after = await k.canvasPixels(page);
     assert.equal(k.cellPicture(after, 5, 5), k.cellPicture(before, 5, 5), 'the picture stays');
     // F2 deals no more: the page shows nothing new and the field stays as it
-    // was. Only a wait can show that nothing happens; a new game would show
-    // a fresh board at once.
+    // was. The ended game has let go of the keys, so the page hands F2 on to
+    // the browser; once that shows, and a task queued after it has run (a
+    // game still woken by keys would have drawn a fresh board in between),
+    // nothing has happened.
     const presentsAtEnd = await k.presents(page);
     await page.keyboard.press('F2');
-    await k.sleep(500);
+    await k.until(page, () => window.keysLeftToBrowser.includes('F2'));
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
     assert.equal(await k.presents(page), presentsAtEnd, 'no picture after the end');
     const afterF2 = k.readField(await k.canvasPixels(page));
     const endField = k.readField(after);

@@ -49,7 +49,8 @@ async function soundPicture(page) {
 }
 
 test('a phone in portrait: the full width, taps that select and move, one switch a tap', async () => {
-  const game = await k.openGame({viewport: portrait});
+  // A fixed seed: new balls could otherwise land on the cell the move leaves.
+  const game = await k.openGame({viewport: portrait, seed: k.TestSeed});
   const {page} = game;
   try {
     await k.settle(page);

@@ -11,6 +11,8 @@ name=non_ascii_folder
 source "$(dirname "$0")/../../e2e_lib/session.sh"
 
 readonly Folder="Spiele/Kelmö"
+# A fixed seed: new balls could otherwise land on the cell the move leaves.
+export KELMO_SEED=1
 # Wine reads the names of this machine's files as UTF-8 only in a UTF-8 locale.
 export LC_ALL=C.UTF-8
 
