@@ -8,7 +8,7 @@
 #
 # Every stage runs even when an earlier one failed, so that one failure does
 # not hide the others' results, except the suite after a failed build: its
-# test programs would be stale. The Windows tests run beside the suite. The output ends with the suite's own summary
+# test programs would be stale. The output ends with the suite's own summary
 # (the tests that failed or did not run), the stages with their times, and
 # one verdict; the script fails if any stage failed.
 set -uo pipefail
@@ -64,24 +64,14 @@ stage "browser setup" "$root/scripts/setup_web.sh"
 stage "fuzzing" "$root/scripts/fuzz.sh" "${KELMO_FUZZ_SECONDS:-60}"
 stage "sanitizer build" build_all
 build_passed=${results[-1]}
-# The Windows build and its tests share nothing with the suite (a build
-# folder, a Wine prefix and X servers of their own), so they run beside it;
-# their output follows the suite's.
-windows_log=$(mktemp)
-windows_start=$SECONDS
-windows_tests >"$windows_log" 2>&1 &
-windows_pid=$!
+# The Windows build and its tests come before the suite, not beside it: the
+# suite's checks of the game's pace need the machine to themselves.
+stage "Windows tests under Wine" windows_tests
 if [[ "$build_passed" = passed* ]]; then
   stage "test suite" suite
 else
   not_run "test suite" "the sanitizer build failed"
 fi
-wait "$windows_pid"
-windows_status=$?
-echo "=== Windows tests under Wine (beside the suite)"
-cat "$windows_log"
-rm -f "$windows_log"
-record "Windows tests under Wine" "$windows_status" "$windows_start"
 
 echo
 if [ -s "$build/suite.log" ]; then
