@@ -70,12 +70,13 @@ per_cent() { echo $(($1 * 100 / $2)); }
 pace_figures() {
   local rounds=$1 desktop=$2 windows=$4 round
   site=$3 x_probe=$5
-  # Each starts early enough to reach its count before the turn to 7 (Wine
-  # and a slowed page take seconds to start), so each counts from 0 to 4.
+  # Each starts early enough to reach its count between the turns to 7 and
+  # to 0 (Wine and a slowed page take seconds to start), so each counts
+  # from 0 to 4.
   for round in $(seq 1 "$rounds"); do
     page_pace 1 7 || return 1
     local page=$page_cell_ms page_s=$page_count_s
-    page_pace 4 4 || return 1
+    page_pace 4 6 || return 1
     local slow=$page_cell_ms slow_s=$page_count_s
     window_pace 7 "$desktop" ./kelmo || return 1
     local linux=$cell_ms

@@ -27,9 +27,11 @@ const TestSeed = 1;
 // maps names to the bytes served in their place; `seed`,
 // when given, fixes the game's random seed through the page's address, so
 // the game deals the same balls each time; `cpuSlowDown` slows the page's
-// processor down that many times, as DevTools does to mimic a slow phone.
+// processor down that many times, as DevTools does to mimic a slow phone;
+// `beforeLoad`, when given, is awaited with the browser ready, just before
+// the page loads.
 async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
-                         root = siteDir, seed, cpuSlowDown = 1} = {}) {
+                         root = siteDir, seed, cpuSlowDown = 1, beforeLoad} = {}) {
   const site = await serveSite(root, {missing, replace});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
@@ -51,6 +53,8 @@ async function openGame({missing = [], replace = {}, viewport = {width: 1600, he
     const cdp = await page.target().createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: cpuSlowDown});
   }
+  if (beforeLoad)
+    await beforeLoad();
   await page.goto(seed === undefined ? site.url : `${site.url}?seed=${seed}`);
   return {
     page, site, consoleErrors, uncaught,

@@ -1,7 +1,7 @@
 // Measures the page's pace for scripts/figures.sh: the milliseconds a cell
 // of a ball's travel takes in a fresh page, with the CPU slowed down as
 // DevTools does when asked, and what a pass of the game's busy loops cost.
-// The page opens on the seconds digit given (7 unless told), early enough
+// The page loads on the seconds digit given (7 unless told), early enough
 // that its count waits for the next 0 and counts from 0 to 4, as the other
 // backends' do; the line says how long the count took.
 // A figure, not a test: it prints one line of JSON and asserts nothing.
@@ -18,8 +18,9 @@ async function untilDigit(digit) {
 async function main() {
   const seed = Number(process.argv[2]);
   const slowDown = Number(process.argv[3] || 1);
-  await untilDigit(Number(process.argv[4] || 7));
-  const game = await k.openGame({seed, viewport: {width: 800, height: 700}, cpuSlowDown: slowDown});
+  const digit = Number(process.argv[4] || 7);
+  const game = await k.openGame({seed, viewport: {width: 800, height: 700}, cpuSlowDown: slowDown,
+                                 beforeLoad: () => untilDigit(digit)});
   try {
     const page = game.page;
     await k.settle(page);
