@@ -76,7 +76,7 @@ pace_figures() {
   for round in $(seq 1 "$rounds"); do
     page_pace 1 7 || return 1
     local page=$page_cell_ms page_s=$page_count_s
-    page_pace 4 6 || return 1
+    page_pace 4 5 || return 1
     local slow=$page_cell_ms slow_s=$page_count_s
     window_pace 7 "$desktop" ./kelmo || return 1
     local linux=$cell_ms
