@@ -52,7 +52,12 @@ std::string PlayNews::CueOpened(std::string_view path) {
 }
 
 std::string PlayNews::FileNotLoaded(std::string_view message) {
-  return "Not loaded: " + std::string(message);
+  // "<path>: <reason>": the file's own name is what the player knows it by.
+  std::size_t reason = message.find(": ");
+  if (reason == std::string_view::npos)
+    return "Not loaded: " + std::string(message);
+  return "Not loaded: " + std::string(FileName(message.substr(0, reason))) +
+         std::string(message.substr(reason));
 }
 
 } // namespace kelmo::platform

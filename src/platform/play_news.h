@@ -19,7 +19,8 @@ public:
   // A cue opened to be played, by its path: the knock of a move refused and
   // the tune of a full board are news.
   std::string CueOpened(std::string_view path);
-  // An error the platform reports, naming the file.
+  // An error the platform reports, "<path>: <reason>"; it is said with the
+  // file's name alone.
   std::string FileNotLoaded(std::string_view message);
 
 private:
