@@ -11,6 +11,9 @@
 # may choose DIR at install time, and the tree may be moved afterwards.
 include(GNUInstallDirs)
 
+# The name software centres know the game by, in reverse-DNS form.
+set(KELMO_APPSTREAM_ID org.example.kelmo)
+
 set(KELMO_INSTALL_GAMESDIR games CACHE STRING
     "Folder of the kelmo command, relative to the prefix")
 set(KELMO_INSTALL_PROGRAMDIR lib/games/kelmo CACHE STRING
@@ -32,8 +35,19 @@ install(TARGETS kelmo RUNTIME DESTINATION ${KELMO_INSTALL_PROGRAMDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/kelmo DESTINATION ${KELMO_INSTALL_GAMESDIR})
 install(DIRECTORY ${KELMO_GAME_DIR}/ DESTINATION ${KELMO_INSTALL_GAMEDATADIR}
         FILES_MATCHING PATTERN "kelmo[0-9][0-9].bmp" PATTERN "*.wav")
+# The icon at each size the icon theme holds; kelmo.png is the 64-pixel one.
 install(FILES ${KELMO_GAME_DIR}/kelmo.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+foreach(side 48 128 256)
+  install(FILES ${KELMO_GAME_DIR}/kelmo-${side}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${side}x${side}/apps RENAME kelmo.png)
+endforeach()
+
+# What software centres show of the game, its release named as the package's.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kelmo.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${KELMO_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${KELMO_APPSTREAM_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The desktop entry names the command by its absolute path, which only the
 # install step knows.

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, playing, testing and packaging
 # Kelmo need, leaving alone whatever is already there. The package is built
 # with dpkg-dev (dpkg-shlibdeps and dpkg-buildflags, with file for CPack),
-# checked with lintian, and its manual page with man.
+# checked with lintian, its manual page with man and its AppStream metainfo
+# with appstreamcli (appstream).
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc python3
-  dpkg-dev file lintian man-db
+  dpkg-dev file lintian man-db appstream
 )
 
 # shellcheck source=lib/common.sh

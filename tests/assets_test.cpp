@@ -2,6 +2,10 @@
 // in, for what a player would notice if it were wrong.
 
 #include "support/asset_readers.h"
+#include "support/colour_vision.h"
+
+#include "art/ball_painter.h"
+#include "art/image.h"
 
 #include <gtest/gtest.h>
 
@@ -169,100 +173,116 @@ TEST(Pictures, CellsLetTheMarkAndTheFramesShow) {
   }
 }
 
-// Linear-light RGB of an sRGB colour, and back.
-std::array<double, 3> Linear(std::uint32_t c) {
-  auto channel = [](int value) {
-    double v = value / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return {channel(Red(c)), channel(Green(c)), channel(Blue(c))};
+// The middle of a ball picture: the ball's body is measured around it, its
+// mark inside it.
+constexpr double BallCentre = 28;
+constexpr double BodyRadius = 15;
+constexpr int MarkHalf = 9; // the mark stays within 9 pixels of the centre
+bool InMarkBox(int x, int y) {
+  return std::abs(x + 0.5 - BallCentre) < MarkHalf && std::abs(y + 0.5 - BallCentre) < MarkHalf;
 }
 
-std::uint32_t FromLinear(const std::array<double, 3> &rgb) {
-  std::uint32_t result = 0;
-  for (double v : rgb) {
-    v = std::clamp(v, 0.0, 1.0);
-    double s = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-    result = result << 8 | static_cast<std::uint32_t>(std::lround(s * 255));
-  }
-  return result;
-}
-
-// How a colour looks to a viewer lacking red or green cones (Machado, Oliveira
-// and Fernandes, full severity).
-using Matrix = std::array<std::array<double, 3>, 3>;
-constexpr Matrix Protanopia = {{{0.152286, 1.052583, -0.204868},
-                                {0.114503, 0.786281, 0.099216},
-                                {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix Deuteranopia = {{{0.367322, 0.860646, -0.227968},
-                                  {0.280085, 0.672501, 0.047413},
-                                  {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix NormalVision = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-
-std::uint32_t SeenBy(const Matrix &eye, std::uint32_t colour) {
-  std::array<double, 3> in = Linear(colour), out{};
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col)
-      out[row] += eye[row][col] * in[col];
-  return FromLinear(out);
-}
-
-// CIELAB lightness and opponent axes (D65), where distance follows how
-// different two colours look.
-std::array<double, 3> Lab(std::uint32_t colour) {
-  auto [r, g, b] = Linear(colour);
-  double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
-  double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-  double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
-  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-double Distance(std::uint32_t a, std::uint32_t b) {
-  auto [l1, a1, b1] = Lab(a);
-  auto [l2, a2, b2] = Lab(b);
-  return std::hypot(l1 - l2, a1 - a2, b1 - b2);
-}
-
-// The average colour of the ball's middle, where its body colour shows.
+// The average colour of the ball's body, in linear light: its middle, where
+// the body colour shows, less the mark.
 std::uint32_t BallColour(int number) {
   Picture cell = LoadPicture(number);
-  std::array<double, 3> sum{};
+  LinearRgb sum{};
   int count = 0;
   for (int y = 0; y < cell.Height; ++y)
     for (int x = 0; x < cell.Width; ++x)
-      if (std::hypot(x + 0.5 - 28, y + 0.5 - 28) < 15) {
-        std::array<double, 3> rgb = Linear(cell.At(x, y));
+      if (std::hypot(x + 0.5 - BallCentre, y + 0.5 - BallCentre) < BodyRadius && !InMarkBox(x, y)) {
+        LinearRgb rgb = ToLinearRgb(cell.At(x, y));
         for (int k = 0; k < 3; ++k)
           sum[k] += rgb[k];
         ++count;
       }
   for (double &v : sum)
     v /= count;
-  return FromLinear(sum);
+  return FromLinearRgb(sum);
 }
 
-// Colour distance in CIELAB: 2 is barely noticed side by side, 20 and more
-// is plain at a glance. Lacking red or green cones shrinks some differences,
-// which the balls' lightness keeps from vanishing.
-TEST(Pictures, BallsInPlayAreEasyToTellApart) {
-  struct Eye {
-    const char *Name;
-    const Matrix &Sees;
-    double MinimumDistance;
-  };
-  const Eye eyes[] = {
-      {"normal vision", NormalVision, 35},
-      {"protanopia", Protanopia, 20},
-      {"deuteranopia", Deuteranopia, 20},
-  };
-  for (const Eye &eye : eyes)
+// Two small shaded balls 20 apart in CIEDE2000 are told apart at a glance,
+// by players who lack red, green or blue cones as well (each seeing the
+// screen as the simulation shows it).
+TEST(Pictures, BallsInPlayAreEasyToTellApartWithEveryKindOfColourVision) {
+  constexpr double MinimumDistance = 20;
+  for (const Vision &vision : Visions)
     for (int a = 2; a <= 7; ++a)
       for (int b = a + 1; b <= 7; ++b) {
-        double distance =
-            Distance(SeenBy(eye.Sees, BallColour(a)), SeenBy(eye.Sees, BallColour(b)));
-        EXPECT_GE(distance, eye.MinimumDistance) << eye.Name << ": balls " << a << " and " << b;
+        double distance = Ciede2000(ToLab(SeenWith(vision, BallColour(a))),
+                                    ToLab(SeenWith(vision, BallColour(b))));
+        EXPECT_GE(distance, MinimumDistance) << vision.Name << ": balls " << a << " and " << b;
       }
+}
+
+// The ball's middle in grey, as a player without any colour vision (or a
+// grey screen) sees it: CIE L*, 0 to 100.
+using GreyBox = std::array<std::array<double, 2 * MarkHalf>, 2 * MarkHalf>;
+constexpr int BoxLeft = static_cast<int>(BallCentre) - MarkHalf;
+GreyBox GreyMiddle(int number) {
+  Picture cell = LoadPicture(number);
+  GreyBox grey{};
+  for (int y = 0; y < 2 * MarkHalf; ++y)
+    for (int x = 0; x < 2 * MarkHalf; ++x)
+      grey[y][x] = ToLab(cell.At(BoxLeft + x, BoxLeft + y))[0];
+  return grey;
+}
+
+// The same for the plain ball of that colour, shaded as on the board but
+// without a mark.
+GreyBox PlainGreyMiddle(int number) {
+  art::Image ball(56, 56, 0xFF000000u);
+  art::PaintBall(ball, {BallCentre, BallCentre, 21.5}, art::BallColor(number));
+  GreyBox grey{};
+  for (int y = 0; y < 2 * MarkHalf; ++y)
+    for (int x = 0; x < 2 * MarkHalf; ++x)
+      grey[y][x] = ToLab(ball.At(BoxLeft + x, BoxLeft + y) & 0xFFFFFFu)[0];
+  return grey;
+}
+
+// The mark's shape in grey: the pixels of the ball's middle that stand 15 L*
+// or more apart from the plain ball's. `contrast` is their mean distance.
+using Shape = std::array<std::array<bool, 2 * MarkHalf>, 2 * MarkHalf>;
+Shape MarkSeenInGrey(int number, double &contrast) {
+  constexpr double Apart = 15;
+  const GreyBox marked = GreyMiddle(number), plain = PlainGreyMiddle(number);
+  Shape shape{};
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < 2 * MarkHalf; ++y)
+    for (int x = 0; x < 2 * MarkHalf; ++x) {
+      double apart = std::abs(marked[y][x] - plain[y][x]);
+      if (apart >= Apart) {
+        shape[y][x] = true;
+        sum += apart;
+        ++count;
+      }
+    }
+  contrast = count > 0 ? sum / count : 0;
+  return shape;
+}
+
+// Seen in grey, every ball in play carries a mark of its own: plain against
+// the ball (a step of lightness a glance takes in) and a shape that differs
+// from every other ball's in a good number of pixels.
+TEST(Pictures, BallsInPlayCarryMarksThatDifferInGrey) {
+  constexpr double MinimumContrast = 30;
+  constexpr int MinimumDifferentPixels = 25;
+  std::array<Shape, 8> marks{};
+  for (int number = 2; number <= 7; ++number) {
+    double contrast = 0;
+    marks[number] = MarkSeenInGrey(number, contrast);
+    EXPECT_GE(contrast, MinimumContrast) << "the mark on ball " << number << " is faint in grey";
+  }
+  for (int a = 2; a <= 7; ++a)
+    for (int b = a + 1; b <= 7; ++b) {
+      int different = 0;
+      for (int y = 0; y < 2 * MarkHalf; ++y)
+        for (int x = 0; x < 2 * MarkHalf; ++x)
+          different += marks[a][y][x] != marks[b][y][x];
+      EXPECT_GE(different, MinimumDifferentPixels)
+          << "balls " << a << " and " << b << " look alike in grey";
+    }
 }
 
 struct CueLimit {
@@ -309,8 +329,7 @@ std::uint32_t Crc32(const std::vector<std::uint8_t> &bytes, std::size_t from, st
   return crc ^ 0xFFFFFFFFu;
 }
 
-TEST(Icon, IsAWellFormed64By64RgbaPng) {
-  std::vector<std::uint8_t> png = ReadBytes(GameDir / "kelmo.png");
+void CheckRgbaPng(const std::vector<std::uint8_t> &png, std::uint32_t side) {
   const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   ASSERT_GE(png.size(), 8u);
   ASSERT_TRUE(std::equal(signature, signature + 8, png.begin()));
@@ -324,8 +343,8 @@ TEST(Icon, IsAWellFormed64By64RgbaPng) {
         << "bad CRC on " << type;
     if (type == "IHDR") {
       ASSERT_EQ(length, 13u);
-      EXPECT_EQ(BigEndian32(png, at + 8), 64u);
-      EXPECT_EQ(BigEndian32(png, at + 12), 64u);
+      EXPECT_EQ(BigEndian32(png, at + 8), side);
+      EXPECT_EQ(BigEndian32(png, at + 12), side);
       EXPECT_EQ(png[at + 16], 8) << "bit depth";
       EXPECT_EQ(png[at + 17], 6) << "colour type RGBA";
     }
@@ -337,6 +356,21 @@ TEST(Icon, IsAWellFormed64By64RgbaPng) {
   EXPECT_EQ(chunks.front(), "IHDR");
   EXPECT_EQ(chunks.back(), "IEND");
   EXPECT_NE(std::find(chunks.begin(), chunks.end(), "IDAT"), chunks.end());
+}
+
+// The desktop's icons (the menu's at 64 pixels, the icon theme's at the
+// sizes software centres show) and the page's, for a phone's home screen.
+TEST(Icon, IsAWellFormedSquareRgbaPngAtEachSize) {
+  struct Case {
+    const char *File;
+    std::uint32_t Side;
+  };
+  const Case cases[] = {{"kelmo.png", 64},      {"kelmo-48.png", 48},   {"kelmo-128.png", 128},
+                        {"kelmo-256.png", 256}, {"kelmo-192.png", 192}, {"kelmo-512.png", 512}};
+  for (const Case &icon : cases) {
+    SCOPED_TRACE(icon.File);
+    CheckRgbaPng(ReadBytes(GameDir / icon.File), icon.Side);
+  }
 }
 
 // The Windows program's icon: each size a 32-bit picture with alpha of a red

@@ -8,16 +8,19 @@
 namespace kelmo::art {
 
 namespace {
-// Colours 2 to 7 are the ones in play. They differ in lightness as well as in
-// hue, so that players who confuse red and green still tell them apart.
+// Colours 2 to 7 are the ones in play. They are spread over lightness as
+// well as hue, so that every pair stays plain to tell apart for players who
+// lack red, green or blue cones, whose eyes merge red with green or blue
+// with green: the red is deep, the yellow and sky blue light, the purple
+// dark. Each also carries a mark of its own (ball_marks.h).
 constexpr std::array<platform::Color, 7> BallColors = {
     0xB8B8C0, // 1: never in play
-    0xF4101A, // 2: red
-    0x3DF097, // 3: mint green
-    0x1A43F0, // 4: deep blue
-    0xFCE618, // 5: yellow
-    0x5DD2F9, // 6: sky blue
-    0xC83090, // 7: berry
+    0xA3000D, // 2: red
+    0xA1B676, // 3: sage green
+    0x5974FF, // 4: blue
+    0xFFFF00, // 5: yellow
+    0x62F3FF, // 6: sky blue
+    0x400D5D, // 7: purple
 };
 
 struct Vec {

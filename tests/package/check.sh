@@ -46,7 +46,8 @@ expected="$scratch/expected" actual="$scratch/actual"
     echo "-rw-r--r-- root/root ./usr/share/games/kelmo/$cue.wav"
   done
   echo "-rw-r--r-- root/root ./usr/share/applications/kelmo.desktop"
-  echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/64x64/apps/kelmo.png"
+  for side in 48 64 128 256; do echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${side}x$side/apps/kelmo.png"; done
+  echo "-rw-r--r-- root/root ./usr/share/metainfo/org.example.kelmo.metainfo.xml"
   echo "-rw-r--r-- root/root ./usr/share/man/man6/kelmo.6.gz"
   echo "-rw-r--r-- root/root ./usr/share/doc/kelmo/copyright"
   echo "-rw-r--r-- root/root ./usr/share/doc/kelmo/changelog.gz"
@@ -84,6 +85,28 @@ changelog_version=$(zcat "$scratch/tree/usr/share/doc/kelmo/changelog.gz" | sed 
 
 entry=$scratch/tree/usr/share/applications/kelmo.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
+grep -q '^Keywords=.' "$entry" || fail "the entry names no keywords for a search to find it by"
+for side in 48 64 128 256; do
+  icon=$scratch/tree/usr/share/icons/hicolor/${side}x$side/apps/kelmo.png
+  [ "$(identify -format '%w %h %m' "$icon")" = "$side $side PNG" ] ||
+    fail "the ${side}x$side icon is $(identify -format '%w by %h, %m' "$icon")"
+done
+
+# --- What software centres read --------------------------------------------------
+metainfo=$scratch/tree/usr/share/metainfo/org.example.kelmo.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+  fail "appstreamcli rejects the metainfo: $(cat "$scratch/appstream.log")"
+# It starts the game through the desktop entry in the package, and names
+# the package's version as its latest release.
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -f "$scratch/tree/usr/share/applications/$launchable" ] ||
+  fail "the metainfo launches '$launchable', which the package does not hold"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$release" = "$version" ] || fail "the metainfo's latest release is '$release', the package is $version"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no content rating"
+grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo shows no screenshot"
+grep -qx 'License: Expat' "$scratch/tree/usr/share/doc/kelmo/copyright" ||
+  fail "the copyright file does not license the files under Expat (MIT)"
 grep -qx 'Exec=/usr/games/kelmo' "$entry" || fail "the entry's Exec is not /usr/games/kelmo: $(grep '^Exec' "$entry")"
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$scratch/tree/usr/share/man/man6/kelmo.6.gz" \
   >"$scratch/man.txt" 2>"$scratch/man.log" || fail "man cannot show the page: $(cat "$scratch/man.log")"
@@ -140,8 +163,8 @@ for path in "${package_files[@]}"; do
   # Folders that other packages share stay, as they should.
   /. | /usr | /usr/games | /usr/lib | /usr/lib/games | /usr/share | /usr/share/games | \
     /usr/share/applications | /usr/share/doc | /usr/share/man | /usr/share/man/man6 | \
-    /usr/share/icons | /usr/share/icons/hicolor | /usr/share/icons/hicolor/64x64 | \
-    /usr/share/icons/hicolor/64x64/apps) ;;
+    /usr/share/icons | /usr/share/icons/hicolor | /usr/share/icons/hicolor/*x* | \
+    /usr/share/icons/hicolor/*x*/apps | /usr/share/metainfo) ;;
   *) if [ -e "$path" ] || [ -L "$path" ]; then left+=("$path"); fi ;;
   esac
 done

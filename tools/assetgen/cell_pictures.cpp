@@ -1,5 +1,6 @@
 #include "cell_pictures.h"
 
+#include "art/ball_marks.h"
 #include "art/ball_painter.h"
 
 namespace kelmo::assetgen {
@@ -37,6 +38,9 @@ art::Image BallCell(int colour) {
   art::Circle ball{CellSide / 2.0, CellSide / 2.0, 21.5};
   art::PaintBallShadow(cell, ball, 0.6);
   art::PaintBall(cell, ball, art::BallColor(colour));
+  // Colour 1 never comes into play and has no mark.
+  if (colour > art::FirstBallColour)
+    art::PaintBallMark(cell, ball, colour);
   return cell;
 }
 

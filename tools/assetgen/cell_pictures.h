@@ -10,7 +10,8 @@ inline constexpr int CellSide = 56;
 // white centre mark and the cursor frames stand out on it.
 art::Image EmptyCell();
 
-// Pictures 1 to 7: ball `colour` standing on the same tile.
+// Pictures 1 to 7: ball `colour` standing on the same tile, those in play
+// with their marks.
 art::Image BallCell(int colour);
 
 } // namespace kelmo::assetgen

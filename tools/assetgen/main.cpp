@@ -39,6 +39,9 @@ int main(int argc, char **argv) {
     for (const Cue &cue : MakeCues())
       WriteWav(folder / cue.FileName, cue.Samples);
     WritePng(folder / "kelmo.png", AppIcon());
+    // The desktop's icon theme, at the sizes software centres and menus ask for.
+    for (int side : {48, 128, 256})
+      WritePng(folder / ("kelmo-" + std::to_string(side) + ".png"), AppIcon(side));
     // The browser page's icons, for a phone's home screen and its splash.
     for (int side : {192, 512})
       WritePng(folder / ("kelmo-" + std::to_string(side) + ".png"), AppIcon(side));

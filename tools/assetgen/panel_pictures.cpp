@@ -1,5 +1,6 @@
 #include "panel_pictures.h"
 
+#include "art/ball_marks.h"
 #include "art/ball_painter.h"
 #include "panel_style.h"
 
@@ -41,13 +42,15 @@ art::Image TitlePicture(TextPainter &text) {
 }
 
 // Drawn at (589, 87), down to y 142, right above the score box: the six
-// ball colours in a row and a tab that carries the box's label.
+// ball colours in a row, each with its mark as on the board, and a tab that
+// carries the box's label.
 art::Image ScoreHeader(TextPainter &text) {
   art::Image image = Blank(106, 56);
   constexpr double Radius = 7.5, Pitch = 18;
   for (int colour = 2; colour <= art::LastBallColour; ++colour) {
     art::Circle ball{Radius + 0.5 + Pitch * (colour - 2), 11, Radius};
     art::PaintBall(image, ball, art::BallColor(colour));
+    art::PaintBallMark(image, ball, colour);
   }
   // The tab runs on past the picture's bottom edge, so only its top corners
   // show rounded, and it meets the box's rim below without a seam.

@@ -2,6 +2,7 @@
 
 #include "platform/platform_error.h"
 #include "platform/web/page.h"
+#include "platform/web/page_news.h"
 
 namespace kelmo::platform {
 
@@ -11,6 +12,8 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 } // namespace
 
 const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+  // The score, drawn as a number, is news when it changes.
+  Announce(PageNews().TextDrawn(text));
   if (const TextMask *known = Masks.Find(font, text))
     return *known;
   if (text.empty())

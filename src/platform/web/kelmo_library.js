@@ -56,11 +56,17 @@ var KelmoLibrary = {
       canvas.style.imageRendering = crisp ? 'pixelated' : 'auto';
       main.className = side ? 'beside' : '';
       var infoWidth = side ? Math.min(width - shownWidth, 2 * Kelmo.besideWidth) : width;
+      // In a wide window the canvas stands in the middle when the lines
+      // beside it fit into the room on its right.
+      var middle = (width - shownWidth) / 2;
+      if (side && middle >= Kelmo.besideWidth)
+        infoWidth = Math.min(middle, 2 * Kelmo.besideWidth);
       info.style.width = Math.max(infoWidth, 0) + 'px';
       info.style.maxHeight = Math.max(side ? height : height - shownHeight, 0) + 'px';
       // Centred, on a whole device pixel so that a crisp canvas stays crisp;
       // the lines under it begin where it begins.
-      var left = Math.max(((side ? width - infoWidth : width) - shownWidth) / 2, 0);
+      var left = side && middle >= Kelmo.besideWidth ? middle :
+          Math.max(((side ? width - infoWidth : width) - shownWidth) / 2, 0);
       left = Math.floor(left * ratio) / ratio;
       canvas.style.marginLeft = left + 'px';
       info.style.paddingLeft = (side ? 8 : left + 8) + 'px';

@@ -40,15 +40,26 @@ target_link_options(
   # The page hands the program its presses (page_window.cpp).
   "-sEXPORTED_FUNCTIONS=['_main','_kelmo_press']"
   --js-library ${KELMO_WEB_DIR}/kelmo_library.js
+  "SHELL:--js-library ${KELMO_WEB_DIR}/kelmo_news.js"
   --pre-js ${CMAKE_BINARY_DIR}/kelmo_pre.js)
 set_property(TARGET kelmo APPEND PROPERTY LINK_DEPENDS ${KELMO_WEB_DIR}/kelmo_library.js
+                                                       ${KELMO_WEB_DIR}/kelmo_news.js
                                                        ${CMAKE_BINARY_DIR}/kelmo_pre.js)
 set_target_properties(kelmo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KELMO_SITE_DIR})
 
 # The page and what makes it an installable app: the manifest and its icons
 # (assetgen draws them with the game's ball).
 set(KELMO_SITE_FILES)
-foreach(file index.html kelmo.webmanifest)
+# The manifest names the release, the same version as the desktop package's.
+configure_file(${KELMO_WEB_DIR}/kelmo.webmanifest.in ${CMAKE_BINARY_DIR}/kelmo.webmanifest @ONLY)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/kelmo.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/kelmo.webmanifest
+          ${KELMO_SITE_DIR}/kelmo.webmanifest
+  DEPENDS ${CMAKE_BINARY_DIR}/kelmo.webmanifest
+  VERBATIM)
+list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/kelmo.webmanifest)
+foreach(file index.html)
   add_custom_command(
     OUTPUT ${KELMO_SITE_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_WEB_DIR}/${file} ${KELMO_SITE_DIR}/${file}

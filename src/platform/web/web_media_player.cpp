@@ -2,6 +2,7 @@
 
 #include "platform/cue_samples.h"
 #include "platform/web/page.h"
+#include "platform/web/page_news.h"
 
 namespace kelmo::platform {
 
@@ -10,6 +11,8 @@ WebMediaPlayer::~WebMediaPlayer() {
 }
 
 void WebMediaPlayer::Open() {
+  // The cue's name tells what happened, whether or not its file plays.
+  Announce(PageNews().CueOpened(FileName));
   Close();
   // Web Audio takes every channel count a cue may have, at any rate.
   CueSamples cue = CueAsFloat(FileName, ReadWavFile(FileName), WavLimits::MaxChannels);
