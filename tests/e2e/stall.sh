@@ -16,7 +16,8 @@ source "$(dirname "$0")/../e2e_lib/session.sh"
 
 probe=${KELMO_X_PROBE:-}
 [ -x "$probe" ] || fail "KELMO_X_PROBE does not name the x_probe program"
-readonly Tolerance=25 # per cent
+# The stopped game's cell takes at least this share of an undisturbed one's.
+readonly LeastShare=50 # per cent
 
 # wait_for_digit <d>: returns once the wall clock's seconds end in <d>.
 wait_for_digit() {
@@ -119,18 +120,20 @@ stalled_pace() {
   wait "$game_pid" 2>/dev/null
 }
 
-# A count cut short by the stop makes the ball several times too fast. The
-# machine's load can move two undisturbed games' paces apart too, so a pair
-# outside the tolerance is measured once more before the check fails.
+# A count cut short by the stop makes the ball three to eight times too
+# fast. Two undisturbed games' paces came out up to half apart (199 and 383
+# ms a cell in one run), so the check bounds the pace after a stop from
+# below only, as the page's does, and a pair that falls short is measured
+# once more before it fails.
 for attempt in 1 2; do
   undisturbed_pace
   stalled_pace
   [ "$calm" -gt 0 ] || fail "the undisturbed pace is $calm ms a cell"
   difference=$(((stalled - calm) * 100 / calm))
-  [ "${difference#-}" -le $Tolerance ] && break
+  [ $((stalled * 100)) -ge $((calm * LeastShare)) ] && break
   [ $attempt = 2 ] &&
     fail "after the stall a cell takes $stalled ms against $calm ms undisturbed (${difference} %)"
-  echo "${difference} % apart: measuring once more"
+  echo "${difference} %: measuring once more"
 done
 game_pid=""
 
