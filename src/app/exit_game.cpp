@@ -1,7 +1,7 @@
 #include "app/form.h"
 
-#include "platform/media_player.h"
-#include "platform/process_host.h"
+#include "platform/services/media_player.h"
+#include "platform/services/process_host.h"
 
 namespace kelmo {
 

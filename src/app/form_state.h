@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "platform/short_text.h"
+#include "platform/text/short_text.h"
 
 #include <array>
 #include <cstdint>

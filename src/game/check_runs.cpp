@@ -1,6 +1,6 @@
 #include "app/form.h"
 
-#include "platform/random_source.h"
+#include "platform/services/random_source.h"
 
 namespace kelmo {
 

@@ -1,8 +1,8 @@
 #include "app/form.h"
 
-#include "platform/canvas.h"
-#include "platform/clock.h"
-#include "platform/stall_watch.h"
+#include "platform/drawing/canvas.h"
+#include "platform/services/clock.h"
+#include "platform/driver/stall_watch.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "app/form.h"
 
-#include "platform/canvas.h"
-#include "platform/number_text.h"
+#include "platform/drawing/canvas.h"
+#include "platform/text/number_text.h"
 
 namespace kelmo {
 

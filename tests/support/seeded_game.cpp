@@ -1,8 +1,8 @@
 #include "support/seeded_game.h"
 
 #include "app/form.h"
-#include "platform/canvas.h"
-#include "platform/mersenne_random.h"
+#include "platform/drawing/canvas.h"
+#include "platform/services/mersenne_random.h"
 #include "support/fakes.h"
 
 #include <algorithm>
