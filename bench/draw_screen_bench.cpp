@@ -1,8 +1,8 @@
 // The cost of redrawing the whole screen, beside the cost of copying one
 // client-area frame, measured in the same run so the two can be compared.
 #include "app/form.h"
-#include "platform/drawing/canvas.h"
 #include "backends/sdl/ttf_text_rasterizer.h"
+#include "platform/drawing/canvas.h"
 #include "support/fakes.h"
 #include "support/test_form.h"
 

@@ -3,8 +3,8 @@
 // one pause and one cell of travel (56 pauses) are timed. The text goes
 // through the real font renderer, as in the game.
 #include "app/form.h"
-#include "platform/drawing/canvas.h"
 #include "backends/sdl/ttf_text_rasterizer.h"
+#include "platform/drawing/canvas.h"
 #include "platform/services/seconds_clock.h"
 #include "support/fakes.h"
 

@@ -1,5 +1,5 @@
-#include "platform/media/little_endian.h"
 #include "platform/driver/platform_error.h"
+#include "platform/media/little_endian.h"
 #include "platform/media/wav_file.h"
 #include "support/cue_bytes.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/form_state.h"
-#include "platform/media/bitmap.h"
 #include "platform/driver/form_events.h"
+#include "platform/media/bitmap.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "app/form.h"
 
-#include "platform/text/number_text.h"
 #include "platform/services/random_source.h"
+#include "platform/text/number_text.h"
 
 #include <cmath>
 

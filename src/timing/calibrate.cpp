@@ -1,8 +1,8 @@
 #include "app/form.h"
 
 #include "platform/drawing/canvas.h"
-#include "platform/services/clock.h"
 #include "platform/driver/stall_watch.h"
+#include "platform/services/clock.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "platform/driver/platform_error.h"
 #include "backends/sdl/exit_process_host.h"
 #include "backends/sdl/stderr_message_box_reporter.h"
+#include "platform/driver/platform_error.h"
 
 #include <gtest/gtest.h>
 

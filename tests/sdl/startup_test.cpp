@@ -1,7 +1,7 @@
 #include "app/main_window.h"
-#include "platform/driver/form_driver.h"
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/sdl_window.h"
+#include "platform/driver/form_driver.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 #include "support/test_form.h"

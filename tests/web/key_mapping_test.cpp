@@ -1,6 +1,6 @@
+#include "backends/web/key_mapping.h"
 #include "platform/driver/form_events.h"
 #include "platform/driver/key_rules.h"
-#include "backends/web/key_mapping.h"
 
 #include <gtest/gtest.h>
 

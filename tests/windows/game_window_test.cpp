@@ -1,11 +1,11 @@
 #include "app/main_window.h"
+#include "backends/windows/game_window.h"
+#include "backends/windows/play_sound_media_player.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
 #include "platform/driver/platform_error.h"
-#include "backends/windows/game_window.h"
-#include "backends/windows/play_sound_media_player.h"
 #include "support/fakes.h"
 #include "support/recording_form.h"
 

@@ -1,6 +1,6 @@
-#include "platform/driver/platform_error.h"
 #include "backends/windows/play_sound_media_player.h"
 #include "backends/windows/playable_wav.h"
+#include "platform/driver/platform_error.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
+#include "backends/windows/playable_wav.h"
 #include "platform/media/little_endian.h"
 #include "platform/media/wav_file.h"
-#include "backends/windows/playable_wav.h"
 #include "support/cue_bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "platform/media/bitmap.h"
-#include "platform/driver/heartbeat.h"
-#include "platform/driver/platform_error.h"
-#include "platform/services/seconds_clock.h"
 #include "backends/windows/icon_from_bitmap.h"
 #include "backends/windows/message_box_reporter.h"
 #include "backends/windows/windows_process_host.h"
+#include "platform/driver/heartbeat.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/bitmap.h"
+#include "platform/services/seconds_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "backends/sdl/canvas_presenter.h"
 
+#include "os/x11/x11_image_painter.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/pixel_scaling.h"
 #include "platform/driver/platform_error.h"
-#include "os/x11/x11_image_painter.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,10 +1,5 @@
 #include "platform/driver/main_window.h"
 
-#include "platform/drawing/canvas.h"
-#include "platform/driver/farewell_player.h"
-#include "platform/driver/form_driver.h"
-#include "platform/driver/form_events.h"
-#include "platform/services/mersenne_random.h"
 #include "backends/sdl/desktop_scale_setting.h"
 #include "backends/sdl/exit_process_host.h"
 #include "backends/sdl/sdl_media_player.h"
@@ -12,6 +7,11 @@
 #include "backends/sdl/sdl_window.h"
 #include "backends/sdl/stderr_message_box_reporter.h"
 #include "backends/sdl/ttf_text_rasterizer.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/farewell_player.h"
+#include "platform/driver/form_driver.h"
+#include "platform/driver/form_events.h"
+#include "platform/services/mersenne_random.h"
 #include "platform/services/seconds_clock.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "backends/sdl/sdl_media_player.h"
 
-#include "platform/driver/platform_error.h"
 #include "backends/sdl/cue_conversion.h"
 #include "os/linux/quiet_alsa.h"
+#include "platform/driver/platform_error.h"
 #include "platform/media/wav_file.h"
 
 #include <SDL.h>

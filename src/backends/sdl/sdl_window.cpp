@@ -1,11 +1,11 @@
 #include "backends/sdl/sdl_window.h"
 
-#include "platform/media/bitmap.h"
+#include "backends/sdl/key_mapping.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
 #include "platform/driver/platform_error.h"
-#include "backends/sdl/key_mapping.h"
+#include "platform/media/bitmap.h"
 
 #include <SDL.h>
 

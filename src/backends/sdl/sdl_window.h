@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/driver/main_window.h"
 #include "backends/sdl/canvas_presenter.h"
-#include "os/linux/hang_up_forwarding.h"
 #include "backends/sdl/modal_owner.h"
+#include "os/linux/hang_up_forwarding.h"
+#include "platform/driver/main_window.h"
 #include "platform/driver/window_port.h"
 
 struct SDL_Window;

@@ -1,9 +1,9 @@
 #include "backends/sdl/stderr_message_box_reporter.h"
 
-#include "platform/driver/platform_error.h"
 #include "backends/sdl/modal_owner.h"
 #include "os/x11/message_box_picture.h"
 #include "os/x11/x11_message_box.h"
+#include "platform/driver/platform_error.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "backends/web/canvas_presenter.h"
 
-#include "platform/drawing/canvas.h"
 #include "backends/web/page.h"
+#include "platform/drawing/canvas.h"
 
 #ifdef __wasm_simd128__
 #include <wasm_simd128.h>

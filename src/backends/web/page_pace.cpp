@@ -1,9 +1,9 @@
 #include "backends/web/page_pace.h"
 
-#include "platform/drawing/canvas.h"
-#include "platform/services/clock.h"
-#include "platform/driver/heartbeat.h"
 #include "backends/web/page.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/heartbeat.h"
+#include "platform/services/clock.h"
 
 #include <emscripten/emscripten.h>
 

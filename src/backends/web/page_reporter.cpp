@@ -1,8 +1,8 @@
 #include "backends/web/page_reporter.h"
 
-#include "platform/driver/platform_error.h"
 #include "backends/web/page.h"
 #include "backends/web/page_news.h"
+#include "platform/driver/platform_error.h"
 
 namespace kelmo::platform {
 

@@ -1,10 +1,10 @@
 #include "backends/web/page_window.h"
 
+#include "backends/web/key_mapping.h"
+#include "backends/web/page.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "backends/web/key_mapping.h"
-#include "backends/web/page.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>

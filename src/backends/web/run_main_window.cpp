@@ -1,18 +1,18 @@
 #include "platform/driver/main_window.h"
 
-#include "platform/media/bitmap.h"
-#include "platform/drawing/canvas.h"
-#include "platform/driver/farewell_player.h"
-#include "platform/driver/form_driver.h"
-#include "platform/driver/form_events.h"
-#include "platform/services/mersenne_random.h"
-#include "platform/services/seconds_clock.h"
 #include "backends/web/canvas_text_rasterizer.h"
 #include "backends/web/page.h"
 #include "backends/web/page_process_host.h"
 #include "backends/web/page_reporter.h"
 #include "backends/web/page_window.h"
 #include "backends/web/web_media_player.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/farewell_player.h"
+#include "platform/driver/form_driver.h"
+#include "platform/driver/form_events.h"
+#include "platform/media/bitmap.h"
+#include "platform/services/mersenne_random.h"
+#include "platform/services/seconds_clock.h"
 
 namespace kelmo::platform {
 

@@ -1,8 +1,8 @@
 #include "backends/web/web_media_player.h"
 
-#include "platform/media/cue_samples.h"
 #include "backends/web/page.h"
 #include "backends/web/page_news.h"
+#include "platform/media/cue_samples.h"
 
 namespace kelmo::platform {
 

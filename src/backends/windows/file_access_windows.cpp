@@ -3,8 +3,8 @@
 // read), and every size is known before anything is allocated for it.
 #include "platform/services/file_access.h"
 
-#include "platform/driver/platform_error.h"
 #include "backends/windows/wide_text.h"
+#include "platform/driver/platform_error.h"
 
 #include "backends/windows/windows_api.h"
 

@@ -1,13 +1,13 @@
 #include "backends/windows/game_window.h"
 
-#include "platform/media/bitmap.h"
+#include "backends/windows/icon_from_bitmap.h"
+#include "backends/windows/wide_text.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/display_scale.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
 #include "platform/driver/platform_error.h"
-#include "backends/windows/icon_from_bitmap.h"
-#include "backends/windows/wide_text.h"
+#include "platform/media/bitmap.h"
 
 #include <windowsx.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "backends/windows/dib_presenter.h"
 #include "platform/driver/main_window.h"
 #include "platform/driver/window_port.h"
-#include "backends/windows/dib_presenter.h"
 
 #include "backends/windows/windows_api.h"
 

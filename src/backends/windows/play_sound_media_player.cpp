@@ -1,7 +1,7 @@
 #include "backends/windows/play_sound_media_player.h"
 
-#include "platform/media/wav_file.h"
 #include "backends/windows/playable_wav.h"
+#include "platform/media/wav_file.h"
 
 #include "backends/windows/windows_api.h"
 

@@ -1,17 +1,17 @@
 #include "platform/driver/main_window.h"
 
-#include "platform/drawing/canvas.h"
-#include "platform/driver/farewell_player.h"
-#include "platform/driver/form_driver.h"
-#include "platform/driver/form_events.h"
-#include "platform/services/mersenne_random.h"
-#include "platform/services/seconds_clock.h"
 #include "backends/windows/game_window.h"
 #include "backends/windows/gdi_text_rasterizer.h"
 #include "backends/windows/message_box_reporter.h"
 #include "backends/windows/play_sound_media_player.h"
 #include "backends/windows/wide_text.h"
 #include "backends/windows/windows_process_host.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/farewell_player.h"
+#include "platform/driver/form_driver.h"
+#include "platform/driver/form_events.h"
+#include "platform/services/mersenne_random.h"
+#include "platform/services/seconds_clock.h"
 
 #include <cstdio>
 #include <exception>

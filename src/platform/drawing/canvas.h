@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/media/bitmap.h"
 #include "platform/drawing/color.h"
 #include "platform/drawing/text_rasterizer.h"
+#include "platform/media/bitmap.h"
 
 #include <cstdint>
 #include <string_view>

@@ -6,8 +6,8 @@
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_events.h"
 #include "platform/driver/key_rules.h"
-#include "platform/services/process_host.h"
 #include "platform/driver/window_port.h"
+#include "platform/services/process_host.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "platform/media/bmp_decoder.h"
 
-#include "platform/media/little_endian.h"
 #include "platform/driver/platform_error.h"
+#include "platform/media/little_endian.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 #include "platform/media/wav_file.h"
 
-#include "platform/services/file_access.h"
-#include "platform/media/little_endian.h"
 #include "platform/driver/platform_error.h"
+#include "platform/media/little_endian.h"
+#include "platform/services/file_access.h"
 
 #include <cstring>
 
