@@ -91,5 +91,24 @@ TEST(CueConversion, SizePastTheBoundIsRefusedBeforeConverting) {
   }
 }
 
+// A cue within the bound whose samples the bytes do not hold is refused
+// rather than read past its end.
+TEST(CueConversion, SamplesMissingFromTheBytesAreRefused) {
+  WavFile wav;
+  wav.Channels = 1;
+  wav.BitsPerSample = 8;
+  wav.SampleRate = 8000;
+  wav.Bytes.assign(100, 0x80);
+  wav.DataOffset = 44;
+  wav.DataBytes = 57; // one byte more than the file holds after its header
+  try {
+    platform::ConvertCue("arrow.wav", wav, DeviceFormat());
+    ADD_FAILURE() << "converted";
+  } catch (const platform::PlatformError &error) {
+    EXPECT_EQ(error.File, "arrow.wav");
+    EXPECT_NE(error.Reason.find("past the end"), std::string::npos) << error.Reason;
+  }
+}
+
 } // namespace
 } // namespace kelmo::testing

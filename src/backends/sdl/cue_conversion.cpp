@@ -48,6 +48,8 @@ std::vector<std::uint8_t> ConvertCue(const std::string &fileName, const WavFile 
   };
   if (expected > bound)
     throw tooLarge(expected);
+  if (!wav.SamplesPresent())
+    throw PlatformError(fileName, "WAV samples run past the end of the file");
 
   std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
       AUDIO_F32SYS, static_cast<Uint8>(wav.Channels), static_cast<int>(wav.SampleRate),

@@ -15,7 +15,7 @@ CueSamples CueAsFloat(const std::string &fileName, const WavFile &wav, int maxCh
   if (wav.Channels < 1 || wav.Channels > WavLimits::MaxChannels || !knownDepth || maxChannels < 1)
     fail("WAV format of " + std::to_string(wav.Channels) + " channels of " +
          std::to_string(wav.BitsPerSample) + "-bit samples cannot be converted");
-  if (wav.DataOffset > wav.Bytes.size() || wav.DataBytes > wav.Bytes.size() - wav.DataOffset)
+  if (!wav.SamplesPresent())
     fail("WAV samples run past the end of the file");
 
   const std::uint64_t frames = wav.Frames();

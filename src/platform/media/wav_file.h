@@ -22,6 +22,11 @@ struct WavFile {
   int FrameBytes() const { return Channels * (BitsPerSample / 8); }
   std::uint64_t Frames() const { return DataBytes / static_cast<std::uint64_t>(FrameBytes()); }
   const std::uint8_t *Samples() const { return Bytes.data() + DataOffset; }
+  // Whether the bytes hold every sample DataBytes counts: true of what
+  // ParseWav returns; a converter checks it before it reads.
+  bool SamplesPresent() const {
+    return DataOffset <= Bytes.size() && DataBytes <= Bytes.size() - DataOffset;
+  }
 };
 
 // Limits that every sensible cue fits: the game's own last about a second.
