@@ -28,6 +28,9 @@ struct Session {
                    Services.emplace(services);
                    auto form = std::make_unique<RecordingForm>(services.Canvas);
                    Form = form.get();
+                   Form->WindowState = [this] {
+                     return std::string(Port.Shown ? "shown" : "hidden");
+                   };
                    platform::MediaPlayer &player = services.MediaPlayer1;
                    Form->OnClose = [this, &player] {
                      player.FileName = "voltage.wav";

@@ -81,10 +81,12 @@ TEST(HeadlessKeyMapping, ReadsEachKindOfLineAndRefusesTheRest) {
     SCOPED_TRACE(c.Line);
     const InputLine line = platform::ParseInputLine(c.Line);
     ASSERT_EQ(line.What, c.What);
-    if (c.What == K::Invalid)
+    if (c.What == K::Invalid) {
       EXPECT_FALSE(line.Problem.empty());
-    if (c.What == K::Key)
+    }
+    if (c.What == K::Key) {
       EXPECT_EQ(line.Key, c.Key);
+    }
     if (c.What == K::Mouse) {
       EXPECT_EQ(line.Button, c.Button);
       EXPECT_EQ(line.X, c.X);
@@ -174,6 +176,7 @@ TEST(HeadlessWindow, DigestTellsScreensApartAndSameScreensAlike) {
   BoxTextRasterizer text;
   platform::Canvas one(40, 30, text), other(40, 30, text);
   EXPECT_EQ(platform::HeadlessWindow::Digest(one), platform::HeadlessWindow::Digest(other));
+  other.PenColor = platform::clWhite;
   other.Rectangle(39, 29, 40, 30);
   EXPECT_NE(platform::HeadlessWindow::Digest(one), platform::HeadlessWindow::Digest(other));
   EXPECT_EQ(platform::HeadlessWindow::Digest(one).size(), 16u);

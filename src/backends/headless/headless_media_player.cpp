@@ -13,7 +13,7 @@ void HeadlessMediaPlayer::Open() {
 }
 
 void HeadlessMediaPlayer::Play() {
-  if (!OpenCue.empty())
+  if (Output && !OpenCue.empty())
     std::fprintf(Output, "cue %s\n", OpenCue.c_str());
 }
 

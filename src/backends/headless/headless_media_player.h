@@ -11,8 +11,8 @@ namespace kelmo::platform {
 // the shared WAV reader, so a missing or broken cue fails here as it does
 // everywhere; Play starts the open cue and returns at once; Close stops and
 // forgets it. With no sound device at all, cues play into silence, and each
-// one played is written to the output as "cue <file>", so a transcript
-// shows what the player would have heard.
+// one played is written to the output (if any) as "cue <file>", so a
+// transcript shows what the player would have heard.
 class HeadlessMediaPlayer : public MediaPlayer {
 public:
   explicit HeadlessMediaPlayer(std::FILE *output) : Output(output) {}
