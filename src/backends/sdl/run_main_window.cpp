@@ -8,11 +8,7 @@
 #include "backends/sdl/stderr_message_box_reporter.h"
 #include "backends/sdl/ttf_text_rasterizer.h"
 #include "platform/drawing/canvas.h"
-#include "platform/driver/farewell_player.h"
-#include "platform/driver/form_driver.h"
-#include "platform/driver/form_events.h"
-#include "platform/services/mersenne_random.h"
-#include "platform/services/seconds_clock.h"
+#include "platform/driver/game_session.h"
 
 #include <cstdio>
 #include <exception>
@@ -26,22 +22,13 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
     StderrMessageBoxReporter reporter;
     SdlMediaPlayer sound;
-    FarewellPlayer player(sound, reporter);
-    SecondsClock clock;
-    MersenneRandom random;
     ExitProcessHost host;
-    FormDriver driver(canvas, reporter, host);
-    std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
+    GameSession game({canvas, sound, reporter, host}, makeForm);
 
-    SdlWindow window(windowSpec, canvas, driver, DesktopScaleSetting(windowSpec));
+    SdlWindow window(windowSpec, canvas, game.Driver, DesktopScaleSetting(windowSpec));
     window.SetIcon(icon);
     reporter.SetOwner(&window, &text);
-    clock.SetHeartbeat(&driver);
-    driver.SetForm(form.get());
-    driver.SetPort(&window);
-    driver.SetFarewellPlayer(&player);
-    driver.Start();
-    driver.Run();
+    game.Run(window);
   } catch (const std::exception &error) {
     // Only the set-up can get here: the display or the text renderer is missing.
     std::fprintf(stderr, "kelmo: %s\n", error.what());

@@ -7,12 +7,8 @@
 #include "backends/web/page_window.h"
 #include "backends/web/web_media_player.h"
 #include "platform/drawing/canvas.h"
-#include "platform/driver/farewell_player.h"
-#include "platform/driver/form_driver.h"
-#include "platform/driver/form_events.h"
+#include "platform/driver/game_session.h"
 #include "platform/media/bitmap.h"
-#include "platform/services/mersenne_random.h"
-#include "platform/services/seconds_clock.h"
 
 namespace kelmo::platform {
 
@@ -23,23 +19,14 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
   Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
   PageReporter reporter;
   WebMediaPlayer sound;
-  FarewellPlayer player(sound, reporter);
-  SecondsClock clock;
-  MersenneRandom random;
   PageProcessHost host;
-  FormDriver driver(canvas, reporter, host);
-  std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
+  GameSession game({canvas, sound, reporter, host}, makeForm);
 
-  PageWindow page(canvas, text, clock, driver);
+  PageWindow page(canvas, text, game.Time, game.Driver);
   if (!icon.Empty())
     kelmo_set_icon(icon.Row(0), icon.GetWidth(), icon.GetHeight());
   host.SetPage(&page);
-  clock.SetHeartbeat(&driver);
-  driver.SetForm(form.get());
-  driver.SetPort(&page);
-  driver.SetFarewellPlayer(&player);
-  driver.Start();
-  driver.Run();
+  game.Run(page);
   return 0;
 }
 

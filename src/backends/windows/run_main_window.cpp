@@ -7,11 +7,7 @@
 #include "backends/windows/wide_text.h"
 #include "backends/windows/windows_process_host.h"
 #include "platform/drawing/canvas.h"
-#include "platform/driver/farewell_player.h"
-#include "platform/driver/form_driver.h"
-#include "platform/driver/form_events.h"
-#include "platform/services/mersenne_random.h"
-#include "platform/services/seconds_clock.h"
+#include "platform/driver/game_session.h"
 
 #include <cstdio>
 #include <exception>
@@ -24,22 +20,13 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
     MessageBoxReporter reporter;
     PlaySoundMediaPlayer sound;
-    FarewellPlayer player(sound, reporter);
-    SecondsClock clock;
-    MersenneRandom random;
     WindowsProcessHost host;
-    FormDriver driver(canvas, reporter, host);
-    std::unique_ptr<FormEvents> form = makeForm({canvas, player, clock, random, host, driver});
+    GameSession game({canvas, sound, reporter, host}, makeForm);
 
-    GameWindow window(windowSpec, canvas, driver);
+    GameWindow window(windowSpec, canvas, game.Driver);
     window.SetIcon(icon);
     reporter.SetOwner(window.Handle());
-    clock.SetHeartbeat(&driver);
-    driver.SetForm(form.get());
-    driver.SetPort(&window);
-    driver.SetFarewellPlayer(&player);
-    driver.Start();
-    driver.Run();
+    game.Run(window);
   } catch (const std::exception &error) {
     // Only the set-up can get here: no window or no text renderer. A program
     // started from Explorer has no console, so the box says it too.
