@@ -3,6 +3,7 @@
 #include "app/form_state.h"
 #include "platform/driver/form_events.h"
 #include "platform/media/bitmap.h"
+#include "ui/picture_roles.h"
 
 #include <array>
 #include <string>
@@ -62,7 +63,7 @@ public:
   void PlayCue(const std::string &fileName);
   void ReplayCue();
 
-  static constexpr int PictureCount = 16;
+  static constexpr int PictureCount = picture::Count;
   std::array<platform::Bitmap, PictureCount> Pictures;
 
   // The client area every drawing is placed in.
