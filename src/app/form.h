@@ -4,6 +4,7 @@
 #include "platform/driver/form_events.h"
 #include "platform/driver/form_services.h"
 #include "platform/media/bitmap.h"
+#include "ui/picture_roles.h"
 
 #include <array>
 #include <string>
@@ -47,7 +48,7 @@ public:
   void PlayCue(const std::string &fileName);
   void ReplayCue();
 
-  static constexpr int PictureCount = 16;
+  static constexpr int PictureCount = picture::Count;
   std::array<platform::Bitmap, PictureCount> Pictures;
 
   // The client area every drawing is placed in.

@@ -3,6 +3,7 @@
 #include "platform/drawing/canvas.h"
 #include "platform/driver/stall_watch.h"
 #include "platform/services/clock.h"
+#include "sound/cue_files.h"
 
 #include <cmath>
 
@@ -52,7 +53,7 @@ void TForm1::Calibrate() {
   }
   DelayFactor = std::trunc(bestCount * 6);
 
-  PlayCue("online.wav");
+  PlayCue(ReadyCue);
 }
 
 } // namespace kelmo

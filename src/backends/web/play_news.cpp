@@ -1,5 +1,7 @@
 #include "backends/web/play_news.h"
 
+#include "sound/cue_files.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -43,9 +45,9 @@ std::string PlayNews::TextDrawn(std::string_view text) {
 
 std::string PlayNews::CueOpened(std::string_view path) {
   std::string_view name = FileName(path);
-  if (name == "hammer.wav")
+  if (name == RefusedCue)
     return "No way to that cell: the ball stays.";
-  if (name == "reminder.wav")
+  if (name == GameOverCue)
     return "Game over: the board is full." +
            (Score >= 0 ? " " + ScoreSentence(Score) : std::string()) + " F2 starts a new game.";
   return {};

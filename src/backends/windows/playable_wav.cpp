@@ -2,6 +2,7 @@
 
 #include "platform/media/cue_samples.h"
 #include "platform/media/little_endian.h"
+#include "platform/media/pcm_wav_header.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +10,6 @@
 namespace kelmo::platform {
 
 namespace {
-void PutTag(std::vector<std::uint8_t> &bytes, const char *tag) {
-  for (int i = 0; i < 4; ++i)
-    bytes.push_back(static_cast<std::uint8_t>(tag[i]));
-}
-
 // Full scale is 32768 steps each way, as 16-bit samples count it, so that
 // 16-bit cues come through unchanged; +1.0 itself is one step too far.
 std::int16_t ToSample(float value) {
@@ -28,20 +24,8 @@ std::vector<std::uint8_t> PlayableWav(const std::string &fileName, const WavFile
   const std::uint64_t dataBytes = std::uint64_t{cue.Samples.size()} * 2;
 
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(PlayableWavHeaderBytes + static_cast<std::size_t>(dataBytes));
-  PutTag(bytes, "RIFF");
-  AppendLe32(bytes, static_cast<std::uint32_t>(PlayableWavHeaderBytes - 8 + dataBytes));
-  PutTag(bytes, "WAVE");
-  PutTag(bytes, "fmt ");
-  AppendLe32(bytes, 16);
-  AppendLe16(bytes, 1); // PCM
-  AppendLe16(bytes, channels);
-  AppendLe32(bytes, cue.SampleRate);
-  AppendLe32(bytes, cue.SampleRate * channels * 2);
-  AppendLe16(bytes, channels * 2);
-  AppendLe16(bytes, 16);
-  PutTag(bytes, "data");
-  AppendLe32(bytes, static_cast<std::uint32_t>(dataBytes));
+  bytes.reserve(PcmWavHeaderBytes + static_cast<std::size_t>(dataBytes));
+  AppendPcmWavHeader(bytes, channels, cue.SampleRate, static_cast<std::uint32_t>(dataBytes));
   for (float sample : cue.Samples)
     AppendLe16(bytes, static_cast<std::uint16_t>(ToSample(sample)));
   return bytes;

@@ -9,12 +9,6 @@
 namespace kelmo::platform {
 
 namespace {
-constexpr std::size_t FileHeaderSize = 14;
-constexpr std::uint32_t OldInfoSize = 12; // OS/2 1.x: 16-bit sides, 3-byte palette entries
-constexpr std::uint32_t PlainInfoSize = 40;
-
-enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
-
 constexpr std::uint32_t Opaque = 0xFF000000u;
 
 // One colour channel of a 16- or 32-bit pixel, scaled to 8 bits the way the
@@ -89,16 +83,16 @@ std::vector<std::uint32_t> ReadPalette(const Bytes &bytes, const BmpHeader &head
     return palette;
   const std::uint32_t possible = 1u << header.BitsPerPixel;
   std::uint32_t declared = possible;
-  if (infoSize >= PlainInfoSize) {
-    std::uint32_t used = bytes.U32(FileHeaderSize + 32);
+  if (infoSize >= BmpPlainInfoSize) {
+    std::uint32_t used = bytes.U32(BmpFileHeaderSize + 32);
     if (used > possible)
       bytes.Fail("palette of " + std::to_string(used) + " colours for " +
                  std::to_string(header.BitsPerPixel) + "-bit pixels");
     if (used != 0)
       declared = used;
   }
-  const std::uint64_t start = FileHeaderSize + infoSize;
-  const std::uint64_t entryBytes = infoSize == OldInfoSize ? 3 : 4;
+  const std::uint64_t start = BmpFileHeaderSize + infoSize;
+  const std::uint64_t entryBytes = infoSize == BmpOldInfoSize ? 3 : 4;
   // The palette ends where the pixels start. Entries missing there or at the
   // file's end are left out; a pixel that names one is then refused.
   const std::uint64_t end = header.PixelOffset > start ? header.PixelOffset : bytes.Size();
@@ -114,24 +108,24 @@ std::vector<std::uint32_t> ReadPalette(const Bytes &bytes, const BmpHeader &head
 
 Layout ReadLayout(const Bytes &bytes, const BmpHeader &header) {
   Layout layout;
-  layout.InfoSize = bytes.U32(FileHeaderSize);
-  if (layout.InfoSize != OldInfoSize) {
-    layout.TopDown = static_cast<std::int32_t>(bytes.U32(FileHeaderSize + 8)) < 0;
-    if (layout.InfoSize < PlainInfoSize)
+  layout.InfoSize = bytes.U32(BmpFileHeaderSize);
+  if (layout.InfoSize != BmpOldInfoSize) {
+    layout.TopDown = static_cast<std::int32_t>(bytes.U32(BmpFileHeaderSize + 8)) < 0;
+    if (layout.InfoSize < BmpPlainInfoSize)
       bytes.Fail("unsupported BMP header size " + std::to_string(layout.InfoSize));
   }
   const int bits = header.BitsPerPixel;
   switch (header.Compression) {
-  case Rgb:
+  case BmpCompression::Rgb:
     break;
-  case Rle8:
-  case Rle4:
-    if (bits != (header.Compression == Rle8 ? 8 : 4))
+  case BmpCompression::Rle8:
+  case BmpCompression::Rle4:
+    if (bits != (header.Compression == BmpCompression::Rle8 ? 8 : 4))
       bytes.Fail("run-length coding does not fit " + std::to_string(bits) + "-bit pixels");
     if (layout.TopDown)
       bytes.Fail("run-length coded picture stored top-down");
     break;
-  case BitFields:
+  case BmpCompression::BitFields:
     if (bits != 16 && bits != 32)
       bytes.Fail("bit-field masks do not fit " + std::to_string(bits) + "-bit pixels");
     break;
@@ -140,9 +134,9 @@ Layout ReadLayout(const Bytes &bytes, const BmpHeader &header) {
   }
 
   layout.Palette = ReadPalette(bytes, header, layout.InfoSize);
-  if (header.Compression == BitFields) {
+  if (header.Compression == BmpCompression::BitFields) {
     // Version 2 headers and later hold the masks; a plain header is followed by them.
-    std::uint64_t masks = FileHeaderSize + PlainInfoSize;
+    std::uint64_t masks = BmpFileHeaderSize + BmpPlainInfoSize;
     layout.Red = Channel(bytes.U32(masks));
     layout.Green = Channel(bytes.U32(masks + 4));
     layout.Blue = Channel(bytes.U32(masks + 8));
@@ -169,8 +163,8 @@ public:
   }
 
   DecodedPicture Run() {
-    if (Header.Compression == Rle8 || Header.Compression == Rle4)
-      DecodeRunLengths(Header.Compression == Rle4);
+    if (Header.Compression == BmpCompression::Rle8 || Header.Compression == BmpCompression::Rle4)
+      DecodeRunLengths(Header.Compression == BmpCompression::Rle4);
     else
       DecodeRows();
     return std::move(Picture);

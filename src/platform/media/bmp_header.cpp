@@ -10,13 +10,9 @@
 namespace kelmo::platform {
 
 namespace {
-constexpr std::size_t FileHeaderSize = 14;
-
-enum Compression : std::uint32_t { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
-
 bool KnownInfoSize(std::uint32_t size) {
   // OS/2 1.x, Windows 3 and its extensions up to version 5.
-  for (std::uint32_t known : {12u, 40u, 52u, 56u, 108u, 124u})
+  for (std::uint32_t known : {BmpOldInfoSize, BmpPlainInfoSize, 52u, 56u, 108u, 124u})
     if (size == known)
       return true;
   return false;
@@ -36,19 +32,19 @@ BmpHeader CheckBmpBytes(const std::string &fileName, const std::vector<std::uint
 
   if (bytes.size() >= 2 && (bytes[0] != 'B' || bytes[1] != 'M'))
     fail("not a BMP picture");
-  if (bytes.size() < FileHeaderSize + 4)
+  if (bytes.size() < BmpFileHeaderSize + 4)
     fail("file too short for a BMP header");
-  std::uint32_t infoSize = ReadLe32(bytes, FileHeaderSize);
+  std::uint32_t infoSize = ReadLe32(bytes, BmpFileHeaderSize);
   if (!KnownInfoSize(infoSize))
     fail("unsupported BMP header size " + std::to_string(infoSize));
-  if (bytes.size() < FileHeaderSize + infoSize)
+  if (bytes.size() < BmpFileHeaderSize + infoSize)
     fail("file too short for its BMP header");
 
   BmpHeader header;
   header.PixelOffset = ReadLe32(bytes, 10);
-  const std::size_t info = FileHeaderSize;
+  const std::size_t info = BmpFileHeaderSize;
   long long width = 0, height = 0;
-  if (infoSize == 12) {
+  if (infoSize == BmpOldInfoSize) {
     width = ReadLe16(bytes, info + 4);
     height = ReadLe16(bytes, info + 6);
     header.BitsPerPixel = static_cast<int>(ReadLe16(bytes, info + 10));
@@ -74,13 +70,14 @@ BmpHeader CheckBmpBytes(const std::string &fileName, const std::vector<std::uint
          std::to_string(BmpLimits::MaxDecodedBytes >> 10) + " KB a picture may take");
   if (!KnownDepth(header.BitsPerPixel))
     fail("unsupported depth of " + std::to_string(header.BitsPerPixel) + " bits per pixel");
-  if (header.Compression > BitFields)
+  if (header.Compression > BmpCompression::BitFields)
     fail("unsupported BMP compression " + std::to_string(header.Compression));
 
-  if (header.PixelOffset < FileHeaderSize + infoSize || header.PixelOffset >= fileSize)
+  if (header.PixelOffset < BmpFileHeaderSize + infoSize || header.PixelOffset >= fileSize)
     fail("pixel data offset " + std::to_string(header.PixelOffset) + " lies outside the file");
   // Run-length coded rows have no fixed size; the decoder stops at the file's end.
-  if (header.Compression == Rgb || header.Compression == BitFields) {
+  if (header.Compression == BmpCompression::Rgb ||
+      header.Compression == BmpCompression::BitFields) {
     std::uintmax_t rowBytes =
         (static_cast<std::uintmax_t>(width) * header.BitsPerPixel + 31) / 32 * 4;
     std::uintmax_t needed = header.PixelOffset + rowBytes * static_cast<std::uintmax_t>(height);

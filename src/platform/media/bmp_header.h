@@ -1,10 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kelmo::platform {
+
+// A BMP file opens with a 14-byte file header ("BM", the file's size, two
+// reserved words, where the pixels start); the info header after it says by
+// its own size which version it is.
+inline constexpr std::size_t BmpFileHeaderSize = 14;
+inline constexpr std::uint32_t BmpOldInfoSize = 12;   // OS/2 1.x: 16-bit sides, 3-byte palette
+inline constexpr std::uint32_t BmpPlainInfoSize = 40; // Windows 3, which later versions extend
+
+// How the info header says the pixel rows are stored.
+struct BmpCompression {
+  static constexpr std::uint32_t Rgb = 0; // none
+  static constexpr std::uint32_t Rle8 = 1;
+  static constexpr std::uint32_t Rle4 = 2;
+  static constexpr std::uint32_t BitFields = 3; // uncompressed, with channel masks
+};
 
 // What the headers of a BMP file promise.
 struct BmpHeader {
