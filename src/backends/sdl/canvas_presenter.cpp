@@ -1,12 +1,12 @@
 #include "backends/sdl/canvas_presenter.h"
 
+#include "backends/sdl/x11_handles.h"
 #include "os/x11/x11_image_painter.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/pixel_scaling.h"
 #include "platform/driver/platform_error.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 
@@ -14,17 +14,11 @@ namespace kelmo::platform {
 
 namespace {
 std::unique_ptr<X11ImagePainter> PainterFor(SDL_Window *window, const Canvas &canvas, int scale) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-    return X11ImagePainter::ForWindow(info.info.x11.display, info.info.x11.window, canvas.Width(),
-                                      canvas.Height(), scale);
-#endif
-  (void)window;
-  (void)canvas;
-  (void)scale;
-  return nullptr;
+  std::optional<X11Handles> x11 = X11HandlesOf(window);
+  if (!x11)
+    return nullptr;
+  return X11ImagePainter::ForWindow(x11->Connection, x11->Window, canvas.Width(), canvas.Height(),
+                                    scale);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "backends/sdl/stderr_message_box_reporter.h"
 
 #include "backends/sdl/modal_owner.h"
+#include "backends/sdl/x11_handles.h"
 #include "os/x11/message_box_picture.h"
 #include "os/x11/x11_message_box.h"
 #include "platform/driver/platform_error.h"
@@ -43,8 +44,11 @@ bool StderrMessageBoxReporter::ShowOwnBox(const char *message) {
   if (!Owner || !Text)
     return false;
   MessageBoxPicture picture = DrawMessageBox(*Text, message);
+  std::optional<X11Handles> x11 = X11HandlesOf(Owner->Window());
+  if (!x11)
+    return false;
   X11MessageBox box;
-  if (!box.Show(Owner->Window(), Title, picture))
+  if (!box.Show(x11->Connection, x11->Window, AreaOf(Owner->Window()), Title, picture))
     return false;
   while (box.Open())
     Owner->KeepAliveWhileModal();

@@ -1,22 +1,28 @@
 // The page's side of the browser backend: the visible canvas and its scale,
 // the text engine, Web Audio, the lines under the canvas, and the waits that
 // hand control back to the page. Declared for C++ in page.h.
+//
+// Each part is a helper object of its own ($Name: Emscripten emits it as the
+// global Name, and only for the functions whose __deps name it).
 
 var KelmoLibrary = {
+  // What the parts share: the visible canvas and the state a test or a
+  // curious player can read of the page.
   $Kelmo: {
     canvas: null,
     context: null,
-    // What a test or a curious player can read of the page's state.
     page: {presents: 0, presses: 0, idle: false, ended: false, cuesStarted: 0, cuesSounded: 0,
            gestured: false, scale: 1, crisp: true, beside: false, fittedTo: ''},
     waiter: null,
-    textContext: null,
-    audio: null, // made at the player's first gesture
-    cue: null,   // {channels: [Float32Array], frames, rate, buffer}
-    source: null,
-    audioSteps: null, // the audio context's resumes and suspends, one after another
-    fontBoxes: {},    // a font's ascent and descent in ems, by its CSS name
-    maxMessages: 50,
+
+    element: function(id) {
+      return document.getElementById(id);
+    },
+  },
+
+  // Where the canvas and the lines go, and how large the canvas is shown.
+  $KelmoLayout__deps: ['$Kelmo'],
+  $KelmoLayout: {
     // The column the lines take beside the canvas when that leaves the
     // canvas larger than lines under it, as on a phone held sideways.
     besideWidth: 200,
@@ -24,56 +30,73 @@ var KelmoLibrary = {
     // worth it as long as it fills this much of the largest size that fits.
     crispShare: 0.85,
 
-    element: function(id) {
-      return document.getElementById(id);
-    },
-
     // Shows the canvas as large as the page allows, with the status line and
     // the messages under it or, when that leaves it larger, beside it; the
-    // page itself never scrolls. The canvas's pixels become whole device
-    // pixels (crisp) when that fills at least crispShare of the largest size
-    // that fits; otherwise the canvas takes that largest size, smoothly
-    // scaled, so a phone's width or height is used in full.
+    // page itself never scrolls.
     fit: function() {
       var canvas = Kelmo.canvas, main = Kelmo.element('kelmo-page'), info = Kelmo.element('kelmo-info');
-      var status = Kelmo.element('kelmo-status'), lines = Kelmo.element('kelmo-lines');
       if (!canvas || !main || !info)
         return;
-      var ratio = window.devicePixelRatio || 1;
-      var width = window.innerWidth, height = window.innerHeight;
+      var room = {width: window.innerWidth, height: window.innerHeight,
+                  ratio: window.devicePixelRatio || 1};
+      var size = KelmoLayout.size(canvas, room);
+      KelmoLayout.place(canvas, main, info, room, size);
+      Kelmo.page.scale = size.scale;
+      Kelmo.page.crisp = size.crisp;
+      Kelmo.page.beside = size.side;
+      Kelmo.page.fittedTo = room.width + 'x' + room.height + '@' + room.ratio;
+    },
+
+    // The canvas's scale, and whether the lines go beside it. Its pixels
+    // become whole device pixels (crisp) when that fills at least crispShare
+    // of the largest size that fits; otherwise the canvas takes that largest
+    // size, smoothly scaled, so a phone's width or height is used in full.
+    size: function(canvas, room) {
+      var status = Kelmo.element('kelmo-status'), lines = Kelmo.element('kelmo-lines');
       var statusHeight = status ? status.offsetHeight + 2 : 24;
       var under = statusHeight + (lines ? Math.min(lines.scrollHeight, 3 * statusHeight) : 0);
-      var below = Math.min(width / canvas.width, (height - under) / canvas.height);
-      var beside = Math.min((width - Kelmo.besideWidth) / canvas.width, height / canvas.height);
+      var below = Math.min(room.width / canvas.width, (room.height - under) / canvas.height);
+      var beside = Math.min((room.width - KelmoLayout.besideWidth) / canvas.width,
+                            room.height / canvas.height);
       var side = beside > below;
       var largest = Math.max(side ? beside : below, 0.05);
-      var whole = Math.floor(largest * ratio);
-      var crisp = whole >= 1 && whole >= Kelmo.crispShare * largest * ratio;
-      var scale = crisp ? whole / ratio : largest;
-      var shownWidth = canvas.width * scale, shownHeight = canvas.height * scale;
+      var whole = Math.floor(largest * room.ratio);
+      var crisp = whole >= 1 && whole >= KelmoLayout.crispShare * largest * room.ratio;
+      return {side: side, crisp: crisp, scale: crisp ? whole / room.ratio : largest};
+    },
+
+    // Gives the canvas and the lines their sizes and places.
+    place: function(canvas, main, info, room, size) {
+      var width = room.width, height = room.height, side = size.side;
+      var shownWidth = canvas.width * size.scale, shownHeight = canvas.height * size.scale;
       canvas.style.width = shownWidth + 'px';
       canvas.style.height = shownHeight + 'px';
-      canvas.style.imageRendering = crisp ? 'pixelated' : 'auto';
+      canvas.style.imageRendering = size.crisp ? 'pixelated' : 'auto';
       main.className = side ? 'beside' : '';
-      var infoWidth = side ? Math.min(width - shownWidth, 2 * Kelmo.besideWidth) : width;
+      var infoWidth = side ? Math.min(width - shownWidth, 2 * KelmoLayout.besideWidth) : width;
       // In a wide window the canvas stands in the middle when the lines
       // beside it fit into the room on its right.
       var middle = (width - shownWidth) / 2;
-      if (side && middle >= Kelmo.besideWidth)
-        infoWidth = Math.min(middle, 2 * Kelmo.besideWidth);
+      if (side && middle >= KelmoLayout.besideWidth)
+        infoWidth = Math.min(middle, 2 * KelmoLayout.besideWidth);
       info.style.width = Math.max(infoWidth, 0) + 'px';
       info.style.maxHeight = Math.max(side ? height : height - shownHeight, 0) + 'px';
       // Centred, on a whole device pixel so that a crisp canvas stays crisp;
       // the lines under it begin where it begins.
-      var left = side && middle >= Kelmo.besideWidth ? middle :
+      var left = side && middle >= KelmoLayout.besideWidth ? middle :
           Math.max(((side ? width - infoWidth : width) - shownWidth) / 2, 0);
-      left = Math.floor(left * ratio) / ratio;
+      left = Math.floor(left * room.ratio) / room.ratio;
       canvas.style.marginLeft = left + 'px';
       info.style.paddingLeft = (side ? 8 : left + 8) + 'px';
-      Kelmo.page.scale = scale;
-      Kelmo.page.crisp = crisp;
-      Kelmo.page.beside = side;
-      Kelmo.page.fittedTo = width + 'x' + height + '@' + ratio;
+    },
+
+    // Fits the canvas now and whenever the window or its screen changes.
+    watch: function() {
+      window.addEventListener('resize', KelmoLayout.fit);
+      if (window.visualViewport)
+        window.visualViewport.addEventListener('resize', KelmoLayout.fit);
+      KelmoLayout.watchPixelRatio();
+      KelmoLayout.fit();
     },
 
     // Fits the canvas anew when the screen's pixels change size without the
@@ -84,10 +107,22 @@ var KelmoLibrary = {
       var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
       var changed = function() {
         query.removeEventListener('change', changed);
-        Kelmo.fit();
-        Kelmo.watchPixelRatio();
+        KelmoLayout.fit();
+        KelmoLayout.watchPixelRatio();
       };
       query.addEventListener('change', changed);
+    },
+  },
+
+  // Presses on the canvas.
+  $KelmoInput__deps: ['$Kelmo'],
+  $KelmoInput: {
+    listen: function() {
+      Kelmo.canvas.addEventListener('contextmenu', function(event) {
+        event.preventDefault();
+      });
+      Kelmo.canvas.addEventListener('pointerdown', KelmoInput.press);
+      Kelmo.canvas.addEventListener('pointermove', KelmoInput.chordedPress);
     },
 
     // A press of a mouse button, a pen or a finger on the canvas, handed to
@@ -115,8 +150,14 @@ var KelmoLibrary = {
         return;
       var bit = event.button === 1 ? 4 : event.button === 2 ? 2 : 1 << event.button;
       if (event.buttons & bit)
-        Kelmo.press(event);
+        KelmoInput.press(event);
     },
+  },
+
+  // The status line and the messages under the canvas.
+  $KelmoLines__deps: ['$Kelmo', '$KelmoLayout'],
+  $KelmoLines: {
+    maxMessages: 50,
 
     line: function(text, kind) {
       var list = Kelmo.element('kelmo-lines');
@@ -126,7 +167,7 @@ var KelmoLibrary = {
       item.className = kind;
       item.textContent = text;
       list.appendChild(item);
-      while (list.childElementCount > Kelmo.maxMessages)
+      while (list.childElementCount > KelmoLines.maxMessages)
         list.removeChild(list.firstElementChild);
     },
 
@@ -134,7 +175,27 @@ var KelmoLibrary = {
       var status = Kelmo.element('kelmo-status');
       if (status)
         status.textContent = text;
-      Kelmo.fit();
+      KelmoLayout.fit();
+    },
+  },
+
+  // Web Audio: the cue and the sound device's rests between cues.
+  $KelmoSound__deps: ['$Kelmo'],
+  $KelmoSound: {
+    audio: null, // made at the player's first gesture
+    cue: null,   // {channels: [Float32Array], frames, rate, buffer}
+    source: null,
+    audioSteps: null, // the audio context's resumes and suspends, one after another
+
+    // Makes the audio context at the player's first gesture.
+    listen: function() {
+      ['keydown', 'mousedown', 'pointerdown', 'pointerup', 'touchend'].forEach(function(type) {
+        window.addEventListener(type, KelmoSound.unlockAudio, true);
+      });
+      // 'none' before the player's first gesture, then 'running' or 'suspended'.
+      Kelmo.page.soundState = function() {
+        return KelmoSound.audio ? KelmoSound.audio.state : 'none';
+      };
     },
 
     // Browsers let a page sound only after a key or a click on it: the
@@ -150,48 +211,94 @@ var KelmoLibrary = {
       if (!AudioContext)
         return;
       try {
-        Kelmo.audio = new AudioContext();
+        KelmoSound.audio = new AudioContext();
       } catch (error) {
         console.warn('kelmo: no sound: ' + error);
         return;
       }
       // Made in the gesture, it runs; until a cue plays it may rest.
-      Kelmo.rest();
+      KelmoSound.rest();
     },
 
     // Changes the audio context's state after every change asked before:
     // a cue's resume never overtakes the suspend that followed the last cue,
     // which would leave the cue silent.
     audioStep: function(step) {
-      Kelmo.audioSteps = (Kelmo.audioSteps || Promise.resolve()).then(step).catch(function(error) {
+      var before = KelmoSound.audioSteps || Promise.resolve();
+      KelmoSound.audioSteps = before.then(step).catch(function(error) {
         console.warn('kelmo: sound: ' + error);
       });
     },
 
     // Between cues the sound device rests, so an idle page takes no CPU.
     rest: function() {
-      var audio = Kelmo.audio;
+      var audio = KelmoSound.audio;
       if (!audio)
         return;
-      Kelmo.audioStep(function() {
-        if (!Kelmo.source && audio.state === 'running')
+      KelmoSound.audioStep(function() {
+        if (!KelmoSound.source && audio.state === 'running')
           return audio.suspend();
       });
     },
 
     // Ends the cue that sounds, if any, and lets the sound rest.
     stopCue: function() {
-      var source = Kelmo.source;
+      var source = KelmoSound.source;
       if (!source)
         return;
-      Kelmo.source = null;
+      KelmoSound.source = null;
       try {
         source.stop();
       } catch (error) { // not started yet
       }
       source.disconnect();
-      Kelmo.rest();
+      KelmoSound.rest();
     },
+
+    // The cue's samples, one array per channel, from the program's
+    // interleaved ones.
+    split: function(samples, frames, channels) {
+      var interleaved = HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels);
+      var split = [];
+      for (var c = 0; c < channels; c++) {
+        var channel = new Float32Array(frames);
+        for (var i = 0; i < frames; i++)
+          channel[i] = interleaved[i * channels + c];
+        split.push(channel);
+      }
+      return split;
+    },
+
+    // The cue as the audio context plays it, made once.
+    buffer: function(cue, audio) {
+      if (!cue.buffer) {
+        cue.buffer = audio.createBuffer(cue.channels.length, cue.frames, cue.rate);
+        for (var c = 0; c < cue.channels.length; c++)
+          cue.buffer.copyToChannel(cue.channels[c], c);
+      }
+      return cue.buffer;
+    },
+
+    // Starts `source` once the device has woken, after any rest still under
+    // way, unless another cue has cut it off meanwhile.
+    startWhenAwake: function(source, audio) {
+      KelmoSound.audioStep(function() {
+        if (KelmoSound.source !== source) // cut off before it began
+          return;
+        return audio.resume().then(function() {
+          if (KelmoSound.source !== source)
+            return;
+          source.start();
+          Kelmo.page.cuesSounded++;
+        });
+      });
+    },
+  },
+
+  // The text engine, measured and drawn as the desktop's renderer does.
+  $KelmoText: {
+    textContext: null,
+    fontBoxes: {}, // a font's ascent and descent in ems, by its CSS name
 
     // Text is drawn at whole pixel sizes, as the desktop's text renderer
     // rounds a size in points to whole pixels for its glyphs.
@@ -213,54 +320,39 @@ var KelmoLibrary = {
     // The font's ascent and descent in ems, measured once at a large size
     // where the engine's rounding does not matter.
     fontBox: function(family, bold) {
-      var reference = 2048, font = Kelmo.fontText(family, reference, bold);
-      var known = Kelmo.fontBoxes[font];
+      var reference = 2048, font = KelmoText.fontText(family, reference, bold);
+      var known = KelmoText.fontBoxes[font];
       if (known)
         return known;
-      var context = Kelmo.textCanvas();
+      var context = KelmoText.textCanvas();
       context.font = font;
       var metrics = context.measureText('0');
       var ascent = metrics.fontBoundingBoxAscent, descent = metrics.fontBoundingBoxDescent;
       var box = ascent >= 0 && descent >= 0 ? {ascent: ascent / reference, descent: descent / reference}
                                             : {ascent: 0.9, descent: 0.25}; // older engines
-      Kelmo.fontBoxes[font] = box;
+      KelmoText.fontBoxes[font] = box;
       return box;
     },
 
     textCanvas: function() {
-      if (!Kelmo.textContext) {
+      if (!KelmoText.textContext) {
         var canvas = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(1, 1)
                                                              : document.createElement('canvas');
-        Kelmo.textContext = canvas.getContext('2d', {willReadFrequently: true});
+        KelmoText.textContext = canvas.getContext('2d', {willReadFrequently: true});
       }
-      return Kelmo.textContext;
+      return KelmoText.textContext;
     },
   },
 
-  kelmo_page_attach__deps: ['$Kelmo'],
+  kelmo_page_attach__deps: ['$Kelmo', '$KelmoLayout', '$KelmoInput', '$KelmoLines', '$KelmoSound'],
   kelmo_page_attach: function() {
     Kelmo.canvas = Kelmo.element('kelmo');
     Kelmo.context = Kelmo.canvas.getContext('2d', {alpha: false});
     window.kelmoPage = Kelmo.page;
-    // 'none' before the player's first gesture, then 'running' or 'suspended'.
-    Kelmo.page.soundState = function() {
-      return Kelmo.audio ? Kelmo.audio.state : 'none';
-    };
-
-    Kelmo.canvas.addEventListener('contextmenu', function(event) {
-      event.preventDefault();
-    });
-    Kelmo.canvas.addEventListener('pointerdown', Kelmo.press);
-    Kelmo.canvas.addEventListener('pointermove', Kelmo.chordedPress);
-    ['keydown', 'mousedown', 'pointerdown', 'pointerup', 'touchend'].forEach(function(type) {
-      window.addEventListener(type, Kelmo.unlockAudio, true);
-    });
-    window.addEventListener('resize', Kelmo.fit);
-    if (window.visualViewport)
-      window.visualViewport.addEventListener('resize', Kelmo.fit);
-    Kelmo.watchPixelRatio();
-    Kelmo.fit();
-    Kelmo.status('');
+    KelmoSound.listen();
+    KelmoInput.listen();
+    KelmoLayout.watch();
+    KelmoLines.status('');
     Kelmo.canvas.focus();
   },
 
@@ -330,34 +422,34 @@ var KelmoLibrary = {
     };
   },
 
-  kelmo_report_error__deps: ['$Kelmo'],
+  kelmo_report_error__deps: ['$KelmoLines', '$KelmoLayout'],
   kelmo_report_error: function(message) {
     var text = UTF8ToString(message);
     console.error('kelmo: ' + text);
-    Kelmo.line(text, 'error');
-    Kelmo.fit();
+    KelmoLines.line(text, 'error');
+    KelmoLayout.fit();
   },
 
-  kelmo_page_ended__deps: ['$Kelmo'],
+  kelmo_page_ended__deps: ['$Kelmo', '$KelmoSound', '$KelmoLines'],
   kelmo_page_ended: function() {
     if (Kelmo.page.ended)
       return;
     Kelmo.page.ended = true;
     Kelmo.page.idle = true;
-    Kelmo.stopCue();
-    Kelmo.status('The game has ended. Reload the page to start a new one.');
+    KelmoSound.stopCue();
+    KelmoLines.status('The game has ended. Reload the page to start a new one.');
   },
 
-  kelmo_text_measure__deps: ['$Kelmo'],
+  kelmo_text_measure__deps: ['$KelmoText'],
   kelmo_text_measure: function(family, pixelSize, bold, text, width, height, baseline) {
     // The box as the desktop's renderer makes it: as high as the font's
     // ascent and descent at the size in points, rounded up to whole pixels,
     // with the baseline at the ascent rounded up.
-    var box = Kelmo.fontBox(family, bold);
-    var context = Kelmo.textCanvas();
-    context.font = Kelmo.fontText(family, pixelSize, bold);
+    var box = KelmoText.fontBox(family, bold);
+    var context = KelmoText.textCanvas();
+    context.font = KelmoText.fontText(family, pixelSize, bold);
     var advance = 0;
-    Kelmo.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
+    KelmoText.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
       advance += glyph.advance;
     });
     HEAP32[width >> 2] = advance;
@@ -365,20 +457,20 @@ var KelmoLibrary = {
     HEAP32[baseline >> 2] = Math.ceil(box.ascent * pixelSize);
   },
 
-  kelmo_text_render__deps: ['$Kelmo'],
+  kelmo_text_render__deps: ['$KelmoText'],
   kelmo_text_render: function(family, pixelSize, bold, text, baseline, width, height, coverage) {
-    var context = Kelmo.textCanvas();
+    var context = KelmoText.textCanvas();
     var canvas = context.canvas;
     if (canvas.width < width || canvas.height < height) {
       canvas.width = Math.max(canvas.width, width);
       canvas.height = Math.max(canvas.height, height);
     }
     context.clearRect(0, 0, width, height);
-    context.font = Kelmo.fontText(family, pixelSize, bold);
+    context.font = KelmoText.fontText(family, pixelSize, bold);
     context.fillStyle = '#fff';
     context.textBaseline = 'alphabetic';
     var x = 0;
-    Kelmo.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
+    KelmoText.glyphs(context, UTF8ToString(text)).forEach(function(glyph) {
       context.fillText(glyph.text, x, baseline);
       x += glyph.advance;
     });
@@ -387,70 +479,48 @@ var KelmoLibrary = {
       HEAPU8[coverage + i] = pixels[4 * i + 3];
   },
 
-  kelmo_audio_load__deps: ['$Kelmo'],
+  kelmo_audio_load__deps: ['$KelmoSound'],
   kelmo_audio_load: function(samples, frames, channels, rate) {
-    Kelmo.stopCue();
-    Kelmo.cue = null;
+    KelmoSound.stopCue();
+    KelmoSound.cue = null;
     if (!(window.AudioContext || window.webkitAudioContext))
       return 0;
-    var interleaved = HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels);
-    var split = [];
-    for (var c = 0; c < channels; c++) {
-      var channel = new Float32Array(frames);
-      for (var i = 0; i < frames; i++)
-        channel[i] = interleaved[i * channels + c];
-      split.push(channel);
-    }
-    Kelmo.cue = {channels: split, frames: frames, rate: rate, buffer: null};
+    KelmoSound.cue = {channels: KelmoSound.split(samples, frames, channels), frames: frames,
+                      rate: rate, buffer: null};
     return 1;
   },
 
-  kelmo_audio_play__deps: ['$Kelmo'],
+  kelmo_audio_play__deps: ['$Kelmo', '$KelmoSound'],
   kelmo_audio_play: function() {
-    var cue = Kelmo.cue, audio = Kelmo.audio;
-    Kelmo.stopCue();
+    var cue = KelmoSound.cue, audio = KelmoSound.audio;
+    KelmoSound.stopCue();
     if (!cue || !audio) // before the first gesture: silence
       return;
     try {
-      if (!cue.buffer) {
-        cue.buffer = audio.createBuffer(cue.channels.length, cue.frames, cue.rate);
-        for (var c = 0; c < cue.channels.length; c++)
-          cue.buffer.copyToChannel(cue.channels[c], c);
-      }
+      var buffer = KelmoSound.buffer(cue, audio);
       var source = audio.createBufferSource();
-      source.buffer = cue.buffer;
+      source.buffer = buffer;
       source.connect(audio.destination);
       source.onended = function() {
-        if (Kelmo.source === source) {
-          Kelmo.source = null;
-          Kelmo.rest();
+        if (KelmoSound.source === source) {
+          KelmoSound.source = null;
+          KelmoSound.rest();
         }
       };
-      Kelmo.source = source;
+      KelmoSound.source = source;
       Kelmo.page.cuesStarted++;
-      // The device wakes first, after any rest still under way.
-      Kelmo.audioStep(function() {
-        if (Kelmo.source !== source) // cut off before it began
-          return;
-        return audio.resume().then(function() {
-          if (Kelmo.source !== source)
-            return;
-          source.start();
-          Kelmo.page.cuesSounded++;
-        });
-      });
+      KelmoSound.startWhenAwake(source, audio);
     } catch (error) {
       // A rate this browser cannot play, say: the cue was checked and stays silent.
       console.warn('kelmo: cue not played: ' + error);
     }
   },
 
-  kelmo_audio_close__deps: ['$Kelmo'],
+  kelmo_audio_close__deps: ['$KelmoSound'],
   kelmo_audio_close: function() {
-    Kelmo.stopCue();
-    Kelmo.cue = null;
+    KelmoSound.stopCue();
+    KelmoSound.cue = null;
   },
 };
 
-autoAddDeps(KelmoLibrary, '$Kelmo');
 mergeInto(LibraryManager.library, KelmoLibrary);

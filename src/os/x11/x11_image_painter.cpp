@@ -85,8 +85,8 @@ std::unique_ptr<X11ImagePainter> X11ImagePainter::ForWindow(Display *display, XI
   if (!XGetWindowAttributes(display, window, &attributes))
     return nullptr;
   Visual *visual = attributes.visual;
-  // SDL prefers a DirectColor visual, with a colour map that maps each
-  // channel to itself, as true colour does.
+  // Toolkits may prefer a DirectColor visual, with a colour map that maps
+  // each channel to itself, as true colour does.
   const bool trueColours = visual->c_class == TrueColor || visual->c_class == DirectColor;
   if ((attributes.depth != 24 && attributes.depth != 32) || !trueColours ||
       visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF)

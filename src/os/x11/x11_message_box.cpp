@@ -3,8 +3,6 @@
 #include "os/x11/message_box_picture.h"
 #include "os/x11/x11_image_painter.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -26,35 +24,33 @@ int EndOnLostDisplay(Display *) {
   _exit(X11MessageBox::CannotShow);
 }
 
+// The box goes with the game, however the game ends.
+void EndWithTheGame(pid_t game) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != game)
+    _exit(0);
+}
+
+// A connection of the box's own. The error handlers the game's process set
+// would reach into the game's connection.
+Display *OpenOwnConnection(const std::string &displayName) {
+  XSetErrorHandler(IgnoreError);
+  XSetIOErrorHandler(EndOnLostDisplay);
+  Display *display = XOpenDisplay(displayName.c_str());
+  if (!display)
+    _exit(X11MessageBox::CannotShow);
+  return display;
+}
+
 void SetAtoms(Display *display, Window window, const char *property, const char *value) {
   Atom atom = XInternAtom(display, value, False);
   XChangeProperty(display, window, XInternAtom(display, property, False), XA_ATOM, 32,
                   PropModeReplace, reinterpret_cast<unsigned char *>(&atom), 1);
 }
 
-// What the box's process runs: its own connection to the display, a dialog
-// window owned by the game's, and a loop until the player answers.
-[[noreturn]] void RunBox(const std::string &displayName, Window owner, int x, int y,
-                         const std::string &title, const MessageBoxPicture &picture, pid_t game) {
-  // The box goes with the game, however the game ends.
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() != game)
-    _exit(0);
-  // The handlers inherited from SDL would reach into the game's connection.
-  XSetErrorHandler(IgnoreError);
-  XSetIOErrorHandler(EndOnLostDisplay);
-  Display *display = XOpenDisplay(displayName.c_str());
-  if (!display)
-    _exit(X11MessageBox::CannotShow);
-
-  const int screen = DefaultScreen(display);
-  XSetWindowAttributes attributes{};
-  attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
-  Window window =
-      XCreateWindow(display, RootWindow(display, screen), x, y,
-                    static_cast<unsigned>(picture.Width), static_cast<unsigned>(picture.Height), 0,
-                    CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
-
+// The title, in Latin-1 and in UTF-8, and the class the desktop groups the
+// box with the game by.
+void NameBox(Display *display, Window window, const std::string &title) {
   XStoreName(display, window, title.c_str());
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
@@ -62,6 +58,11 @@ void SetAtoms(Display *display, Window window, const char *property, const char 
                   static_cast<int>(title.size()));
   XClassHint classHint{const_cast<char *>("kelmo"), const_cast<char *>("Kelmo")};
   XSetClassHint(display, window, &classHint);
+}
+
+// A modal dialog of the game's window, which takes the keyboard; returns the
+// atom the window manager's close request comes with.
+Atom MakeModalDialog(Display *display, Window window, Window owner) {
   XSetTransientForHint(display, window, owner);
   SetAtoms(display, window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG");
   SetAtoms(display, window, "_NET_WM_STATE", "_NET_WM_STATE_MODAL");
@@ -72,6 +73,12 @@ void SetAtoms(Display *display, Window window, const char *property, const char 
   wmHints.input = True;
   wmHints.initial_state = NormalState;
   XSetWMHints(display, window, &wmHints);
+  return deleteWindow;
+}
+
+// At (x, y), the picture's size and no other.
+void FixPlaceAndSize(Display *display, Window window, int x, int y,
+                     const MessageBoxPicture &picture) {
   XSizeHints sizeHints{};
   sizeHints.flags = USPosition | PMinSize | PMaxSize;
   sizeHints.x = x;
@@ -79,44 +86,88 @@ void SetAtoms(Display *display, Window window, const char *property, const char 
   sizeHints.min_width = sizeHints.max_width = picture.Width;
   sizeHints.min_height = sizeHints.max_height = picture.Height;
   XSetWMNormalHints(display, window, &sizeHints);
+}
 
-  auto painter = X11ImagePainter::ForWindow(display, window, picture.Width, picture.Height, 1);
+struct BoxWindow {
+  Window Id;
+  Atom DeleteWindow;
+};
+
+BoxWindow CreateBoxWindow(Display *display, Window owner, int x, int y, const std::string &title,
+                          const MessageBoxPicture &picture) {
+  const int screen = DefaultScreen(display);
+  XSetWindowAttributes attributes{};
+  attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
+  Window window =
+      XCreateWindow(display, RootWindow(display, screen), x, y,
+                    static_cast<unsigned>(picture.Width), static_cast<unsigned>(picture.Height), 0,
+                    CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
+  NameBox(display, window, title);
+  Atom deleteWindow = MakeModalDialog(display, window, owner);
+  FixPlaceAndSize(display, window, x, y, picture);
+  return {window, deleteWindow};
+}
+
+// How the player answers the box: a key that confirms or dismisses, a click
+// that both starts and ends on the button, or the window manager's close.
+class AnswerWatch {
+public:
+  AnswerWatch(const MessageBoxPicture &picture, Atom deleteWindow)
+      : Picture(picture), DeleteWindow(deleteWindow) {}
+
+  bool Answers(XEvent &event) {
+    switch (event.type) {
+    case KeyPress: {
+      KeySym key = XLookupKeysym(&event.xkey, 0);
+      return key == XK_Return || key == XK_KP_Enter || key == XK_Escape || key == XK_space;
+    }
+    case ButtonPress:
+      PressedOnButton =
+          event.xbutton.button == Button1 && Picture.OnButton(event.xbutton.x, event.xbutton.y);
+      return false;
+    case ButtonRelease: {
+      const bool clicked = PressedOnButton && Picture.OnButton(event.xbutton.x, event.xbutton.y);
+      PressedOnButton = false;
+      return clicked;
+    }
+    case ClientMessage:
+      return static_cast<Atom>(event.xclient.data.l[0]) == DeleteWindow;
+    default:
+      return false;
+    }
+  }
+
+private:
+  const MessageBoxPicture &Picture;
+  Atom DeleteWindow;
+  bool PressedOnButton = false;
+};
+
+// Shows the box until the player answers it, then ends the box's process.
+[[noreturn]] void WaitForAnswer(Display *display, const BoxWindow &window,
+                                const MessageBoxPicture &picture) {
+  auto painter = X11ImagePainter::ForWindow(display, window.Id, picture.Width, picture.Height, 1);
   if (!painter)
     _exit(X11MessageBox::CannotShow);
-  XMapRaised(display, window);
-
-  bool pressedOnButton = false;
+  XMapRaised(display, window.Id);
+  AnswerWatch answer(picture, window.DeleteWindow);
   for (;;) {
     XEvent event;
     XNextEvent(display, &event);
-    switch (event.type) {
-    case Expose:
-      if (event.xexpose.count == 0)
-        painter->Paint(picture.Pixels.data());
-      break;
-    case KeyPress: {
-      KeySym key = XLookupKeysym(&event.xkey, 0);
-      if (key == XK_Return || key == XK_KP_Enter || key == XK_Escape || key == XK_space)
-        _exit(0);
-      break;
-    }
-    case ButtonPress:
-      pressedOnButton =
-          event.xbutton.button == Button1 && picture.OnButton(event.xbutton.x, event.xbutton.y);
-      break;
-    case ButtonRelease:
-      if (pressedOnButton && picture.OnButton(event.xbutton.x, event.xbutton.y))
-        _exit(0);
-      pressedOnButton = false;
-      break;
-    case ClientMessage:
-      if (static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow)
-        _exit(0);
-      break;
-    default:
-      break;
-    }
+    if (event.type == Expose && event.xexpose.count == 0)
+      painter->Paint(picture.Pixels.data());
+    if (answer.Answers(event))
+      _exit(0);
   }
+}
+
+// What the box's process runs: its own connection to the display, a dialog
+// window owned by the game's, and a loop until the player answers.
+[[noreturn]] void RunBox(const std::string &displayName, Window owner, int x, int y,
+                         const std::string &title, const MessageBoxPicture &picture, pid_t game) {
+  EndWithTheGame(game);
+  Display *display = OpenOwnConnection(displayName);
+  WaitForAnswer(display, CreateBoxWindow(display, owner, x, y, title, picture), picture);
 }
 } // namespace
 
@@ -127,19 +178,13 @@ X11MessageBox::~X11MessageBox() {
   }
 }
 
-bool X11MessageBox::Show(SDL_Window *owner, const std::string &title,
-                         const MessageBoxPicture &picture) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!owner || !SDL_GetWindowWMInfo(owner, &info) || info.subsystem != SDL_SYSWM_X11)
+bool X11MessageBox::Show(Display *display, XID owner, const ScreenArea &ownerArea,
+                         const std::string &title, const MessageBoxPicture &picture) {
+  if (!display || !owner)
     return false;
-  const std::string displayName = DisplayString(info.info.x11.display);
-  const Window ownerWindow = info.info.x11.window;
-  int left = 0, top = 0, width = 0, height = 0;
-  SDL_GetWindowPosition(owner, &left, &top);
-  SDL_GetWindowSize(owner, &width, &height);
-  const int x = left + (width - picture.Width) / 2, y = top + (height - picture.Height) / 3;
+  const std::string displayName = DisplayString(display);
+  const int x = ownerArea.Left + (ownerArea.Width - picture.Width) / 2;
+  const int y = ownerArea.Top + (ownerArea.Height - picture.Height) / 3;
 
   const pid_t game = getpid();
   std::fflush(nullptr); // nothing buffered is written twice
@@ -147,15 +192,9 @@ bool X11MessageBox::Show(SDL_Window *owner, const std::string &title,
   if (child < 0)
     return false;
   if (child == 0)
-    RunBox(displayName, ownerWindow, x, y, title, picture, game);
+    RunBox(displayName, owner, x, y, title, picture, game);
   Child = child;
   return true;
-#else
-  (void)owner;
-  (void)title;
-  (void)picture;
-  return false;
-#endif
 }
 
 bool X11MessageBox::Open() {

@@ -3,11 +3,18 @@
 #include <string>
 #include <sys/types.h>
 
-struct SDL_Window;
+// Xlib's own types, kept out of every other file.
+typedef struct _XDisplay Display;
+typedef unsigned long XID;
 
 namespace kelmo::platform {
 
 struct MessageBoxPicture;
+
+// Where a window's inside lies on the screen, in the screen's pixels.
+struct ScreenArea {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
 
 // An error box shown by a child process of its own, over the game's window
 // and owned by it (a transient, modal dialog), so that the game's process
@@ -21,9 +28,12 @@ public:
   X11MessageBox(const X11MessageBox &) = delete;
   X11MessageBox &operator=(const X11MessageBox &) = delete;
 
-  // Opens the box over `owner`, centred on it; false when `owner` is not an
-  // X11 window or no process can be started for the box.
-  bool Show(SDL_Window *owner, const std::string &title, const MessageBoxPicture &picture);
+  // Opens the box over the window `owner` of `display`, which covers
+  // `ownerArea`: centred across it, a third of the height to spare above it.
+  // False when there is no such window or no process can be started for the
+  // box.
+  bool Show(Display *display, XID owner, const ScreenArea &ownerArea, const std::string &title,
+            const MessageBoxPicture &picture);
   // Whether the box still waits for the player. Returns at once.
   bool Open();
   // Whether the box's process found no display or no visual to show it on.

@@ -6,9 +6,9 @@
 namespace kelmo::platform {
 
 // The desktop's Xft.dpi setting as its text, from the X resource database
-// of the display SDL uses (GNOME and KDE set it from their scaling, xrdb
-// from ~/.Xresources). Nothing when the display is not X11, cannot be
-// opened, or holds no such resource.
+// of the display that DISPLAY names, where the game's window opens (GNOME
+// and KDE set it from their scaling, xrdb from ~/.Xresources). Nothing when
+// there is no such display or it holds no such resource.
 std::optional<std::string> XftDpiSetting();
 
 } // namespace kelmo::platform

@@ -73,7 +73,6 @@ public:
   // Takes in what the system has, then runs every waiting event and a due
   // repaint. Does nothing while a handler runs.
   void RunPending();
-  bool Busy() const { return Running; }
 
   void Beat() override;
   void BeginMeasurement() override;

@@ -13,7 +13,6 @@ public:
   void Beat(double nowMs);
   // Ends the watch; returns the milliseconds lost to stalls since Start.
   double Stop(double nowMs);
-  bool Watching() const { return Active; }
 
 private:
   bool Active = false;
