@@ -3,10 +3,10 @@
 // one pause and one cell of travel (56 pauses) are timed. The text goes
 // through the real font renderer, as in the game.
 #include "app/form.h"
-#include "platform/canvas.h"
-#include "platform/sdl/ttf_text_rasterizer.h"
-#include "platform/seconds_clock.h"
+#include "platform/drawing/canvas.h"
+#include "platform/services/seconds_clock.h"
 #include "support/fakes.h"
+#include "support/game_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,8 @@ namespace {
 using namespace kelmo;
 
 struct CalibratedForm {
-  platform::TtfTextRasterizer Text;
-  platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
+  std::unique_ptr<platform::TextRasterizer> Text = bench::GameTextRasterizer();
+  platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, *Text};
   testing::RecordingMediaPlayer Player;
   platform::SecondsClock Clock;
   testing::ScriptedRandom Random;

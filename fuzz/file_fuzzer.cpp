@@ -3,12 +3,12 @@
 // rest is the file. Every file must either load within the stated bounds or
 // be refused with an error naming it; a crash, a hang, or an allocation past
 // the bounds (run with -malloc_limit_mb) is a fault.
-#include "platform/bitmap.h"
-#include "platform/bmp_decoder.h"
-#include "platform/bmp_header.h"
-#include "platform/cue_samples.h"
-#include "platform/platform_error.h"
-#include "platform/wav_file.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/bitmap.h"
+#include "platform/media/bmp_decoder.h"
+#include "platform/media/bmp_header.h"
+#include "platform/media/cue_samples.h"
+#include "platform/media/wav_file.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -21,13 +21,14 @@ if [ "$((10#$seconds))" -eq 0 ]; then
 fi
 readonly InputSeconds=5 # per input; a game's whole turn takes well under one
 build="$root/build-fuzz"
+# On the headless backend: the fuzzers link no display or sound library.
 CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKELMO_FUZZ=ON >/dev/null
+  -DKELMO_FUZZ=ON -DKELMO_BACKEND=headless >/dev/null
 cmake --build "$build" -j2 --target form_fuzzer file_fuzzer
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$build"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=0
 mkdir "$scratch/form" "$scratch/file"
 # The two targets run at once, each on a core; each one's output is shown
 # when both have ended, and either failing fails the run.

@@ -4,8 +4,8 @@
 // failure is reported with the file's name, the running handler ends where it
 // should, and the game plays on.
 #include "app/form.h"
-#include "platform/canvas.h"
-#include "platform/error_report.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/error_report.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
 #include "support/real_media_player.h"

@@ -1,7 +1,7 @@
 // The backend's picture loader (Bitmap::LoadFromFile) on good and broken
 // files.
-#include "platform/bitmap.h"
-#include "platform/platform_error.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/bitmap.h"
 #include "support/bmp_cases.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

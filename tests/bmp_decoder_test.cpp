@@ -1,9 +1,9 @@
 // The shared picture decoder on every layout it reads, on broken data, and
 // on cut and damaged files.
-#include "platform/bitmap.h"
-#include "platform/bmp_decoder.h"
-#include "platform/bmp_header.h"
-#include "platform/platform_error.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/bitmap.h"
+#include "platform/media/bmp_decoder.h"
+#include "platform/media/bmp_header.h"
 #include "support/bmp_layouts.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,50 @@ TEST_F(BmpDecoderTest, SurvivesCutAndDamagedFiles) {
       for (int change = 0; change < 3; ++change)
         damaged[14 + random() % (damaged.size() - 14)] = static_cast<std::uint8_t>(random());
       decode(damaged);
+    }
+  }
+}
+
+// Every picture is held decoded, 4 bytes a pixel, for the whole game: its
+// headers are refused above 2 MB once decoded, whatever its depth or coding,
+// before anything is allocated for its pixels. The file here holds its
+// headers alone; the size it claims covers the pixel rows.
+TEST_F(BmpDecoderTest, PicturesPastTheMemoryBudgetAreRefusedByTheirHeaders) {
+  struct Case {
+    int Width, Height, Bits;
+    std::uint32_t Compression;
+    bool Accepted;
+  };
+  const Case cases[] = {
+      {1024, 512, 32, 0, true},  // exactly 2 MB once decoded
+      {737, 586, 24, 0, true},   // the whole window
+      {1024, 513, 32, 0, false}, // one row past
+      {1025, 512, 8, 1, false},  // run-length coded: a small file, the same pixels
+      {4096, 4096, 1, 0, false},
+  };
+  for (const Case &test : cases) {
+    SCOPED_TRACE(std::to_string(test.Width) + " x " + std::to_string(test.Height) + " at " +
+                 std::to_string(test.Bits) + " bits");
+    BmpLayout layout{.Width = test.Width,
+                     .Height = test.Height,
+                     .Bits = test.Bits,
+                     .Compression = test.Compression};
+    if (test.Bits <= 8)
+      layout.Palette.assign(std::size_t{1} << test.Bits, 0);
+    const Bytes headers = BuildBmp(layout);
+    const std::uint64_t rowBytes =
+        (static_cast<std::uint64_t>(test.Width) * test.Bits + 31) / 32 * 4;
+    const std::uint64_t fileSize =
+        headers.size() + rowBytes * static_cast<std::uint64_t>(test.Height);
+    try {
+      platform::BmpHeader header =
+          platform::CheckBmpBytes(File, headers, fileSize, platform::Bitmap::MaxSide);
+      EXPECT_TRUE(test.Accepted);
+      EXPECT_EQ(header.Width, test.Width);
+    } catch (const platform::PlatformError &error) {
+      EXPECT_FALSE(test.Accepted) << error.Reason;
+      EXPECT_EQ(error.File, File);
+      EXPECT_NE(error.Reason.find("once decoded"), std::string::npos) << error.Reason;
     }
   }
 }

@@ -1,4 +1,4 @@
-#include "platform/canvas_point.h"
+#include "platform/driver/canvas_point.h"
 
 #include <gtest/gtest.h>
 

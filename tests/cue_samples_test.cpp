@@ -1,7 +1,7 @@
 // A cue's samples as floats, as the browser and Windows hand them on: every
 // depth and encoding, the channels kept or mixed down, and the bounds.
-#include "platform/cue_samples.h"
-#include "platform/platform_error.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/cue_samples.h"
 #include "support/cue_bytes.h"
 
 #include <gtest/gtest.h>

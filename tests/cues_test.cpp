@@ -1,4 +1,4 @@
-#include "platform/path_join.h"
+#include "platform/services/path_join.h"
 #include "support/test_form.h"
 
 #include <gtest/gtest.h>

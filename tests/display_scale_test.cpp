@@ -1,4 +1,4 @@
-#include "platform/display_scale.h"
+#include "platform/drawing/display_scale.h"
 
 #include <gtest/gtest.h>
 

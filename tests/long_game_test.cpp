@@ -1,3 +1,4 @@
+#include "support/field_lines.h"
 #include "support/test_form.h"
 
 #include <gtest/gtest.h>
@@ -74,25 +75,6 @@ struct Areas {
   std::vector<std::vector<Cell>> Cells;
 };
 
-// The longest line of `colour` through an empty cell if a ball of that
-// colour stood there (ignoring that the ball leaves its own cell).
-int LineIfPlaced(const Field &field, Cell at, char colour) {
-  const int directions[4][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
-  int best = 0;
-  for (const auto &d : directions) {
-    int length = 1;
-    for (int sense : {1, -1})
-      for (int k = 1;; ++k) {
-        int r = at.Row + sense * k * d[0], c = at.Col + sense * k * d[1];
-        if (r < 0 || r > 8 || c < 0 || c > 8 || field[r][c] != colour)
-          break;
-        ++length;
-      }
-    best = std::max(best, length);
-  }
-  return best;
-}
-
 struct Move {
   Cell Ball, Target;
 };
@@ -115,7 +97,7 @@ std::optional<Move> ChooseMove(const Field &field, std::mt19937 &random) {
         moves.push_back({{r, c}, target});
         int &line = lines[target.Row][target.Col][colour - '0'];
         if (line == 0)
-          line = LineIfPlaced(field, target, colour);
+          line = LongestLineThrough(field, target.Row, target.Col, colour);
         if (line > bestLine)
           best.clear(), bestLine = line;
         if (line == bestLine)

@@ -1,5 +1,5 @@
-#include "platform/canvas.h"
-#include "platform/pace_meter.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/pace_meter.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/pixel_scaling.h"
+#include "platform/drawing/pixel_scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/mersenne_random.h"
-#include "platform/path_join.h"
-#include "platform/seed_text.h"
+#include "platform/services/mersenne_random.h"
+#include "platform/services/path_join.h"
+#include "platform/services/seed_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/seconds_clock.h"
+#include "platform/services/seconds_clock.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/seed_text.h"
+#include "platform/services/seed_text.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // coverage from ground to solid ink, bold heavier than regular, and the same
 // masks however many texts went through its cache. Each backend's tests
 // instantiate these with its own rasterizer (support/text_rasterizer_contract.h).
-#include "platform/text_mask_cache.h"
+#include "platform/drawing/text_mask_cache.h"
 #include "support/text_rasterizer_contract.h"
 
 #include <algorithm>

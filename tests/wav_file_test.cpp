@@ -1,6 +1,6 @@
-#include "platform/little_endian.h"
-#include "platform/platform_error.h"
-#include "platform/wav_file.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/little_endian.h"
+#include "platform/media/wav_file.h"
 #include "support/cue_bytes.h"
 
 #include <gtest/gtest.h>

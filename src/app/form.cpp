@@ -1,7 +1,7 @@
 #include "app/form.h"
 
-#include "platform/canvas.h"
-#include "platform/number_text.h"
+#include "app/picture_files.h"
+#include "platform/drawing/canvas.h"
 
 #include <filesystem>
 
@@ -16,13 +16,8 @@ void TForm1::FormCreate() {
   AppDir = std::filesystem::current_path().string();
   // The bitmaps exist from here on; a file that fails to load ends this
   // handler, leaving that picture and the ones after it empty.
-  for (int k = 0; k < PictureCount; ++k) {
-    // "kelmo00.bmp" to "kelmo15.bmp": the number in two digits.
-    std::string fileName = k < 10 ? "kelmo0" : "kelmo";
-    fileName += platform::IntToStr(k);
-    fileName += ".bmp";
-    Pictures[k].LoadFromFile(fileName);
-  }
+  for (int k = 0; k < PictureCount; ++k)
+    Pictures[k].LoadFromFile(PictureFileName(k));
 }
 
 void TForm1::FormActivate() {

@@ -1,33 +1,19 @@
 #pragma once
 
 #include "app/form_state.h"
-#include "platform/bitmap.h"
-#include "platform/form_events.h"
+#include "platform/driver/form_events.h"
+#include "platform/driver/form_services.h"
+#include "platform/media/bitmap.h"
+#include "ui/picture_roles.h"
 
 #include <array>
 #include <string>
 
 namespace kelmo {
 
-namespace platform {
-class Canvas;
-class MediaPlayer;
-class Clock;
-class RandomSource;
-class ProcessHost;
-class StallWatch;
-} // namespace platform
-
-// What the form reaches outside itself. The program hands it the real
-// window, sound and clock; tests hand it fakes.
-struct FormServices {
-  platform::Canvas &Canvas;
-  platform::MediaPlayer &MediaPlayer1;
-  platform::Clock &Clock;
-  platform::RandomSource &Random;
-  platform::ProcessHost &Host;
-  platform::StallWatch &Stalls;
-};
+// What the form reaches outside itself: the canvas, MediaPlayer1, the clock
+// and the rest. The program hands it the real ones; tests hand it fakes.
+using platform::FormServices;
 
 // The main window of the game: all its state, its six event handlers, and
 // the methods they use, which pass data to one another only through the
@@ -62,7 +48,7 @@ public:
   void PlayCue(const std::string &fileName);
   void ReplayCue();
 
-  static constexpr int PictureCount = 16;
+  static constexpr int PictureCount = picture::Count;
   std::array<platform::Bitmap, PictureCount> Pictures;
 
   // The client area every drawing is placed in.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "platform/short_text.h"
+#include "platform/text/short_text.h"
 
 #include <array>
 #include <cstdint>
@@ -76,6 +76,11 @@ struct FormState {
   std::uint8_t PathFallback = 0;
   int TraceRow = 0, TraceCol = 0;
   int TraceDist = 0;
+  // The text an entry's numbers are built in. RecordStep looks their last two
+  // characters up in a table instead, with the same entries: building the
+  // text for each of the three numbers of every traced cell made deciding a
+  // move on a crowded board cost some 70 % more instructions, and nothing
+  // reads the text. So it stays empty.
   std::string NumText;
 
   // --- Animation --------------------------------------------------------------------

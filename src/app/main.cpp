@@ -1,7 +1,7 @@
 #include "app/form.h"
 #include "app/main_window.h"
 #include "art/window_icon.h"
-#include "platform/main_window.h"
+#include "platform/driver/main_window.h"
 
 #include <memory>
 
@@ -11,9 +11,6 @@ using namespace kelmo;
 // the window, the canvas, the sound and the clock, and the form plays on them.
 int main() {
   return platform::RunMainWindow(
-      MainWindowSpec(), art::WindowIcon(), [](const platform::BackendServices &services) {
-        return std::make_unique<TForm1>(FormServices{services.Screen, services.Player,
-                                                     services.Time, services.Random, services.Host,
-                                                     services.Stalls});
-      });
+      MainWindowSpec(), art::WindowIcon(),
+      [](const FormServices &services) { return std::make_unique<TForm1>(services); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/image.h"
-#include "platform/color.h"
+#include "platform/drawing/color.h"
 
 namespace kelmo::art {
 

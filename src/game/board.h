@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/short_text.h"
+#include "platform/text/short_text.h"
 
 #include <array>
 #include <string_view>

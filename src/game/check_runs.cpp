@@ -1,6 +1,7 @@
 #include "app/form.h"
 
-#include "platform/random_source.h"
+#include "platform/services/random_source.h"
+#include "sound/cue_files.h"
 
 namespace kelmo {
 
@@ -17,7 +18,7 @@ constexpr Direction Directions[4] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
 // scores two points per ball. The four directions are judged separately, so
 // the centre counts in each run it belongs to.
 void TForm1::CheckRuns() {
-  OpenCue("click.wav");
+  OpenCue(RemovalCue);
   RunFlag = 0;
   const std::string code = "1" + ColorText;
 

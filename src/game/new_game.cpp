@@ -1,7 +1,7 @@
 #include "app/form.h"
 
-#include "platform/canvas.h"
-#include "platform/random_source.h"
+#include "platform/drawing/canvas.h"
+#include "platform/services/random_source.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #include "app/form.h"
 
-#include "platform/number_text.h"
-#include "platform/random_source.h"
+#include "platform/services/random_source.h"
+#include "platform/text/number_text.h"
+#include "sound/cue_files.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ void TForm1::SpawnBalls() {
         emptyLeft = Board[LoopI][LoopJ] == EmptyCode;
 
     if (!emptyLeft) {
-      PlayCue("reminder.wav");
+      PlayCue(GameOverCue);
       GameOver = 1;
       return;
     }

@@ -1,7 +1,7 @@
 #include "app/form.h"
 #include "move/move_phases.h"
 #include "move/path_entry.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 #include <string_view>
 

@@ -1,16 +1,17 @@
 #include "app/form.h"
 #include "move/move_phases.h"
+#include "sound/cue_files.h"
 
 namespace kelmo {
 
 void PlanMove(TForm1 &form) {
   SearchPath(form);
   if (form.PathFound == 0) {
-    form.PlayCue("hammer.wav");
+    form.PlayCue(RefusedCue);
     return;
   }
   // Playing does not wait: the cue sounds while the ball travels.
-  form.PlayCue("arrow.wav");
+  form.PlayCue(MoveCue);
   TracePath(form);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "platform/number_text.h"
+#include "platform/text/number_text.h"
 
 namespace kelmo {
 

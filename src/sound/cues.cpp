@@ -1,7 +1,7 @@
 #include "app/form.h"
 
-#include "platform/media_player.h"
-#include "platform/path_join.h"
+#include "platform/services/media_player.h"
+#include "platform/services/path_join.h"
 
 namespace kelmo {
 

@@ -1,8 +1,9 @@
 #include "app/form.h"
 
-#include "platform/canvas.h"
-#include "platform/clock.h"
-#include "platform/stall_watch.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/stall_watch.h"
+#include "platform/services/clock.h"
+#include "sound/cue_files.h"
 
 #include <cmath>
 
@@ -52,7 +53,7 @@ void TForm1::Calibrate() {
   }
   DelayFactor = std::trunc(bestCount * 6);
 
-  PlayCue("online.wav");
+  PlayCue(ReadyCue);
 }
 
 } // namespace kelmo

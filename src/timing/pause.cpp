@@ -1,6 +1,6 @@
 #include "app/form.h"
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace kelmo {
 

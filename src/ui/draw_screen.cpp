@@ -1,7 +1,8 @@
 #include "app/form.h"
 
-#include "platform/canvas.h"
-#include "platform/number_text.h"
+#include "platform/drawing/canvas.h"
+#include "platform/text/number_text.h"
+#include "ui/side_panel.h"
 
 namespace kelmo {
 
@@ -16,6 +17,10 @@ void DrawFrame(platform::Canvas &canvas, int row, int col) {
   canvas.LineTo(x + 54, y + 54);
   canvas.LineTo(x + 2, y + 54);
   canvas.LineTo(x + 2, y + 2);
+}
+
+void DrawAt(platform::Canvas &canvas, panel::Corner corner, const platform::Bitmap &picture) {
+  canvas.Draw(corner.X, corner.Y, picture);
 }
 
 // The picture number of a cell code "10" to "17", or -1 for any other code.
@@ -45,16 +50,18 @@ void TForm1::DrawScreen() {
   Canvas.Font.Size = 15;
   Canvas.TextOut(26, 552, CreditLine);
 
-  Canvas.Draw(560, 16, Pictures[11]);
-  Canvas.Draw(589, 87, Pictures[10]);
-  Canvas.Draw(588, 143, Pictures[12]);
-  Canvas.Draw(569, 230, Pictures[8]);
-  Canvas.Draw(568, 295, SoundOn == 0 ? Pictures[14] : Pictures[15]);
-  Canvas.Draw(587, 350, Pictures[9]);
+  DrawAt(Canvas, panel::TitleAt, Pictures[picture::Title]);
+  DrawAt(Canvas, panel::ScoreHeaderAt, Pictures[picture::ScoreHeader]);
+  DrawAt(Canvas, panel::ScorePanelAt, Pictures[picture::ScorePanel]);
+  DrawAt(Canvas, panel::NewGameButton.PictureAt(), Pictures[picture::NewGame]);
+  DrawAt(Canvas, panel::SoundButton.PictureAt(),
+         Pictures[SoundOn == 0 ? picture::SoundOff : picture::SoundOn]);
+  DrawAt(Canvas, panel::ExitButton.PictureAt(), Pictures[picture::Exit]);
 
   Canvas.Font.Size = 26;
   Canvas.BrushColor = platform::clPurple;
-  Canvas.TextOut(640 - 9 * static_cast<int>(ColorText.size()), 152, ColorText);
+  Canvas.TextOut(panel::ScoreRight - panel::ScoreDigitShift * static_cast<int>(ColorText.size()),
+                 panel::ScoreTop, ColorText);
   Canvas.BrushColor = platform::clBlack;
   Canvas.Font.Size = 15;
 
@@ -88,10 +95,11 @@ void TForm1::DrawScreen() {
   Canvas.PenColor = platform::clWhite;
 
   if (GameOver == 1) {
-    Canvas.Draw(574, 420, Pictures[13]);
+    DrawAt(Canvas, panel::GameOverAt, Pictures[picture::GameOver]);
   } else {
     Canvas.PenColor = platform::clBlack;
-    Canvas.Rectangle(574, 420, 715, 550);
+    Canvas.Rectangle(panel::GameOverAt.X, panel::GameOverAt.Y, panel::GameOverRight,
+                     panel::GameOverBottom);
     Canvas.PenColor = platform::clWhite;
   }
 }

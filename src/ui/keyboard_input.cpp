@@ -1,4 +1,5 @@
 #include "app/form.h"
+#include "ui/commands.h"
 
 namespace kelmo {
 
@@ -8,8 +9,7 @@ namespace vk = platform::vk;
 // cursor frame, picks the cell under it, or does nothing, and then redraws.
 void TForm1::FormKeyDown(int key) {
   if (key == vk::S) {
-    SoundOn = SoundOn == 0 ? 1 : 0;
-    DrawScreen();
+    ToggleSound(*this);
     return;
   }
   if (key == vk::Escape) {
@@ -17,11 +17,7 @@ void TForm1::FormKeyDown(int key) {
     return;
   }
   if (key == vk::F2) {
-    GameOver = 0;
-    NoSelection = 1;
-    FrameMode = 1;
-    NewGame();
-    DrawScreen();
+    StartNewGame(*this);
     return;
   }
 

@@ -1,4 +1,6 @@
 #include "app/form.h"
+#include "ui/commands.h"
+#include "ui/side_panel.h"
 
 namespace kelmo {
 
@@ -14,16 +16,11 @@ void TForm1::FormMouseDown(platform::MouseButton, int x, int y) {
   const int column = (x - BoardOriginX) / CellSize - 1;
   const int row = (y - BoardOriginY) / CellSize - 1;
 
-  if (Within(x, 570, 714) && Within(y, 231, 279)) {
-    GameOver = 0;
-    NoSelection = 1;
-    FrameMode = 1;
-    NewGame();
-    DrawScreen();
-  } else if (Within(x, 569, 714) && Within(y, 296, 339)) {
-    SoundOn = SoundOn == 0 ? 1 : 0;
-    DrawScreen();
-  } else if (Within(x, 588, 693) && Within(y, 351, 399)) {
+  if (panel::NewGameButton.Contains(x, y)) {
+    StartNewGame(*this);
+  } else if (panel::SoundButton.Contains(x, y)) {
+    ToggleSound(*this);
+  } else if (panel::ExitButton.Contains(x, y)) {
     ExitGame();
   } else if (Within(column, 1, 9) && Within(row, 1, 9)) {
     PickRow = row - 1;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game with a named pipe in place of "arrow.wav", as a player
 # might leave one: a move must report the file at once, without waiting for
-# a writer, in a box over the game's window. While the box is open the
+# a writer, in a box centred over the game's window. While the box is open the
 # game's window keeps answering the window manager's pings and repaints what
 # another window uncovered, and the game's input waits; once the box is
 # answered the game plays on. A close request made while the box is open ends
@@ -56,6 +56,11 @@ grep -q "arrow.wav: not a regular file (a named pipe)" "$work/kelmo.log" ||
 eval "$(xdotool getwindowgeometry --shell "$box")"
 # shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
 box_left=$((X - left)) box_top=$((Y - top)) box_right=$((X - left + WIDTH)) box_bottom=$((Y - top + HEIGHT))
+# Over the game's window: centred across it, a third of the height to spare
+# above it.
+[ "$box_left" = $(((ClientWidth * Scale - WIDTH) / 2)) ] &&
+  [ "$box_top" = $(((ClientHeight * Scale - HEIGHT) / 3)) ] ||
+  fail "the box is at $box_left,$box_top of the game's window, not centred over it"
 wait_for_still
 capture open
 outside_box open

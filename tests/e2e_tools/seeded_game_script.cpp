@@ -3,7 +3,7 @@
 //   first <nine rows>
 //   step <moved|refused> <from row> <from col> <to row> <to col> <score> <over 0|1> <nine rows>
 // Cells are field cells 1 to 9; a row is nine characters, '.' or a colour 2 to 7.
-#include "platform/seed_text.h"
+#include "platform/services/seed_text.h"
 #include "support/seeded_game.h"
 
 #include <iostream>

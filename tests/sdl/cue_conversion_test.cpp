@@ -1,8 +1,8 @@
 // Cues are converted to the sound device's format within a stated bound,
 // whatever rate, depth and channels their files declare.
-#include "platform/platform_error.h"
-#include "platform/sdl/cue_conversion.h"
-#include "platform/wav_file.h"
+#include "backends/sdl/cue_conversion.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/wav_file.h"
 #include "support/media_files.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +88,25 @@ TEST(CueConversion, SizePastTheBoundIsRefusedBeforeConverting) {
       EXPECT_EQ(error.File, "arrow.wav");
       EXPECT_NE(error.Reason.find("more than 5.3 MB"), std::string::npos) << error.Reason;
     }
+  }
+}
+
+// A cue within the bound whose samples the bytes do not hold is refused
+// rather than read past its end.
+TEST(CueConversion, SamplesMissingFromTheBytesAreRefused) {
+  WavFile wav;
+  wav.Channels = 1;
+  wav.BitsPerSample = 8;
+  wav.SampleRate = 8000;
+  wav.Bytes.assign(100, 0x80);
+  wav.DataOffset = 44;
+  wav.DataBytes = 57; // one byte more than the file holds after its header
+  try {
+    platform::ConvertCue("arrow.wav", wav, DeviceFormat());
+    ADD_FAILURE() << "converted";
+  } catch (const platform::PlatformError &error) {
+    EXPECT_EQ(error.File, "arrow.wav");
+    EXPECT_NE(error.Reason.find("past the end"), std::string::npos) << error.Reason;
   }
 }
 

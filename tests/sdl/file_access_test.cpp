@@ -1,7 +1,7 @@
 // The game reads only regular files: whatever else a player leaves under a
 // picture's or a cue's name is refused at once, by name, by every reader.
-#include "platform/file_access.h"
-#include "platform/platform_error.h"
+#include "platform/driver/platform_error.h"
+#include "platform/services/file_access.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
-#include "platform/form_events.h"
-#include "platform/sdl/key_mapping.h"
+#include "backends/sdl/key_mapping.h"
+#include "platform/driver/form_events.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The error box's picture: the message wrapped to readable lines, file names
 // broken at their slashes, over an OK button inside the box.
-#include "platform/color.h"
-#include "platform/sdl/x11/message_box_picture.h"
+#include "os/x11/message_box_picture.h"
+#include "platform/drawing/color.h"
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/platform_error.h"
-#include "platform/sdl/exit_process_host.h"
-#include "platform/sdl/stderr_message_box_reporter.h"
+#include "backends/sdl/exit_process_host.h"
+#include "backends/sdl/stderr_message_box_reporter.h"
+#include "platform/driver/platform_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The desktop's picture loading next to SDL: SDL's memory untouched by any
 // file, SDL's own files read, and the decoded budget.
-#include "platform/bitmap.h"
-#include "platform/bmp_header.h"
-#include "platform/platform_error.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/bitmap.h"
+#include "platform/media/bmp_header.h"
 #include "support/bmp_cases.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

@@ -1,9 +1,9 @@
 // SDL's own BMP loader as the reference for the shared decoder: the game
 // decodes every picture itself, and must show the same pixels SDL shows, for
 // the game's own pictures and for every layout SDL reads.
-#include "platform/bitmap.h"
-#include "platform/bmp_decoder.h"
-#include "platform/bmp_header.h"
+#include "platform/media/bitmap.h"
+#include "platform/media/bmp_decoder.h"
+#include "platform/media/bmp_header.h"
 #include "support/bmp_layouts.h"
 #include "support/media_files.h"
 

@@ -1,5 +1,5 @@
-#include "platform/platform_error.h"
-#include "platform/sdl/sdl_media_player.h"
+#include "backends/sdl/sdl_media_player.h"
+#include "platform/driver/platform_error.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 

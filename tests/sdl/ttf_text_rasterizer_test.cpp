@@ -1,8 +1,8 @@
 // SDL_ttf's text: the shared text rasterizer tests, and fonts the desktop's
 // font system cannot give.
-#include "platform/platform_error.h"
-#include "platform/sdl/linux/fontconfig_resolver.h"
-#include "platform/sdl/ttf_text_rasterizer.h"
+#include "backends/sdl/ttf_text_rasterizer.h"
+#include "os/linux/fontconfig_resolver.h"
+#include "platform/driver/platform_error.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 #include "support/text_rasterizer_contract.h"

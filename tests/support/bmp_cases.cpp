@@ -1,6 +1,6 @@
 #include "support/bmp_cases.h"
 
-#include "platform/bitmap.h"
+#include "platform/media/bitmap.h"
 #include "support/media_files.h"
 
 namespace kelmo::testing {

@@ -1,6 +1,6 @@
 #include "support/cue_bytes.h"
 
-#include "platform/little_endian.h"
+#include "platform/media/little_endian.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/canvas.h"
-#include "platform/window_port.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/window_port.h"
 
 #include <deque>
 #include <functional>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/error_report.h"
-#include "platform/heartbeat.h"
-#include "platform/media_player.h"
-#include "platform/platform_error.h"
-#include "platform/process_host.h"
-#include "platform/random_source.h"
-#include "platform/stall_watch.h"
-#include "platform/text_rasterizer.h"
+#include "platform/drawing/text_rasterizer.h"
+#include "platform/driver/error_report.h"
+#include "platform/driver/heartbeat.h"
+#include "platform/driver/platform_error.h"
+#include "platform/driver/stall_watch.h"
+#include "platform/services/clock.h"
+#include "platform/services/media_player.h"
+#include "platform/services/process_host.h"
+#include "platform/services/random_source.h"
 
 #include <cstdint>
 #include <deque>

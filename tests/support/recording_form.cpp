@@ -1,6 +1,6 @@
 #include "support/recording_form.h"
 
-#include "platform/platform_error.h"
+#include "platform/driver/platform_error.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/canvas.h"
-#include "platform/form_events.h"
-#include "platform/process_host.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/form_events.h"
+#include "platform/services/process_host.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,10 @@
 #include "support/seeded_game.h"
 
 #include "app/form.h"
-#include "platform/canvas.h"
-#include "platform/mersenne_random.h"
+#include "platform/drawing/canvas.h"
+#include "platform/services/mersenne_random.h"
 #include "support/fakes.h"
+#include "support/field_lines.h"
 
 #include <algorithm>
 #include <optional>
@@ -102,20 +103,7 @@ bool Reaches(const Field &field, const std::vector<std::vector<int>> &area, Cell
 int LineIfMoved(Field field, Cell ball, Cell target) {
   const char colour = field[ball.Row][ball.Col];
   field[ball.Row][ball.Col] = '.';
-  const int directions[4][2] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
-  int best = 0;
-  for (const auto &d : directions) {
-    int length = 1;
-    for (int sense : {1, -1})
-      for (int k = 1;; ++k) {
-        int r = target.Row + sense * k * d[0], c = target.Col + sense * k * d[1];
-        if (r < 0 || r > 8 || c < 0 || c > 8 || field[r][c] != colour)
-          break;
-        ++length;
-      }
-    best = std::max(best, length);
-  }
-  return best;
+  return LongestLineThrough(field, target.Row, target.Col, colour);
 }
 
 struct Move {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "support/fakes.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text_rasterizer.h"
+#include "platform/drawing/text_rasterizer.h"
 
 #include <gtest/gtest.h>
 

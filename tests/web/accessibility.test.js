@@ -121,12 +121,7 @@ test('the live region names a file that could not be loaded, met in the middle o
     const client = await page.target().createCDPSession();
     await client.send('Accessibility.enable');
     assert.equal(await spoken(client), 'Score 0.');
-    const move = k.findMove(k.readField(await k.canvasPixels(page)));
-    await k.clickCell(page, move.from);
-    await k.settle(page);
-    const shown = await k.presents(page);
-    await k.clickCell(page, move.to);
-    await k.settle(page, shown);
+    await k.makeAMove(page);
     assert.equal(await spoken(client), 'Not loaded: arrow.wav: No such file or directory');
   } finally {
     await game.close();

@@ -237,8 +237,62 @@ async function watchPresents(page, {keys = [], afterPresents = 2} = {}) {
 
 const watched = (page) => page.evaluate(() => window.kelmoWatch);
 
+// Makes a move the board allows, and returns once the page has shown its
+// outcome.
+async function makeAMove(page) {
+  const move = findMove(readField(await canvasPixels(page)));
+  await clickCell(page, move.from);
+  await settle(page);
+  const shown = await presents(page);
+  await clickCell(page, move.to);
+  await settle(page, shown);
+}
+
+// The sound switch's picture as a text: equal texts, equal pictures.
+async function soundPicture(page) {
+  const screen = await canvasPixels(page);
+  const parts = [];
+  for (let y = 296; y <= 339; y++)
+    for (let x = 569; x <= 714; x++)
+      parts.push(screen.at(x, y));
+  return parts.join(',');
+}
+
+// Returns once the wall clock's seconds end in `digit`: the game's speed
+// measurement starts and ends on such turns.
+async function untilDigit(digit) {
+  while (Math.floor(Date.now() / 1000) % 10 !== digit)
+    await sleep(10);
+}
+
+// Moves the ball of `move` ({from, to, cells}, a way `cells` long) and
+// returns the milliseconds a cell took: from the press on the goal until the
+// ball covers the goal's middle, which it does half a cell before it arrives.
+async function cellPace(page, move, {timeout = 60000} = {}) {
+  await clickCell(page, move.from);
+  await settle(page);
+  const x = cellX(move.to.col) + 28, y = cellY(move.to.row) + 22;
+  await page.evaluate((x, y) => {
+    const context = document.getElementById('kelmo').getContext('2d');
+    const first = context.getImageData(x, y, 1, 1).data.join();
+    window.kelmoTiming = {pressed: 0, arrived: 0};
+    window.addEventListener('pointerdown', () => { kelmoTiming.pressed = performance.now(); },
+                            {capture: true, once: true});
+    const watch = setInterval(() => {
+      if (context.getImageData(x, y, 1, 1).data.join() !== first) {
+        kelmoTiming.arrived = performance.now();
+        clearInterval(watch);
+      }
+    }, 4);
+  }, x, y);
+  await clickCell(page, move.to);
+  await until(page, () => kelmoTiming.arrived > 0, {timeout});
+  const {pressed, arrived} = await page.evaluate(() => kelmoTiming);
+  return (arrived - pressed) / (move.cells - 0.5);
+}
+
 module.exports = {
   openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
   clickCell, settle, presents, screenshot, watchPresents, watched, sleep, cellX, cellY, White, Yellow,
-  siteDir, TestSeed,
+  siteDir, TestSeed, untilDigit, cellPace, makeAMove, soundPicture,
 };

@@ -60,19 +60,11 @@ test('the keyboard plays the whole game', async () => {
     assert.equal(field.balls.length, 8);
 
     // S switches the sound picture and back.
-    const soundPicture = async () => {
-      const screen = await k.canvasPixels(page);
-      const parts = [];
-      for (let y = 296; y < 340; y++)
-        for (let x = 570; x < 714; x++)
-          parts.push(screen.at(x, y));
-      return parts.join(',');
-    };
-    const soundOn = await soundPicture();
+    const soundOn = await k.soundPicture(page);
     await press('KeyS');
-    assert.notEqual(await soundPicture(), soundOn, 'S shows sound off');
+    assert.notEqual(await k.soundPicture(page), soundOn, 'S shows sound off');
     await press('KeyS');
-    assert.equal(await soundPicture(), soundOn, 'S again shows sound on');
+    assert.equal(await k.soundPicture(page), soundOn, 'S again shows sound on');
 
     // F2 deals a new game of five balls.
     await press('F2');

@@ -39,15 +39,6 @@ async function tapCanvas(page, x, y) {
 }
 const tapCell = (page, cell) => tapCanvas(page, k.cellX(cell.col) + 28, k.cellY(cell.row) + 20);
 
-async function soundPicture(page) {
-  const screen = await k.canvasPixels(page);
-  const parts = [];
-  for (let y = 296; y <= 339; y++)
-    for (let x = 569; x <= 714; x++)
-      parts.push(screen.at(x, y));
-  return parts.join(',');
-}
-
 test('a phone in portrait: the full width, taps that select and move, one switch a tap', async () => {
   // A fixed seed: new balls could otherwise land on the cell the move leaves.
   const game = await k.openGame({viewport: portrait, seed: k.TestSeed});
@@ -81,12 +72,12 @@ test('a phone in portrait: the full width, taps that select and move, one switch
     // One tap on the sound switch, then a key: by the time the key has
     // moved the cursor frame, any press the browser made up after the tap
     // would have come too.
-    const sound = await soundPicture(page);
+    const sound = await k.soundPicture(page);
     const screen = await k.canvasPixels(page);
     shown = await k.presents(page);
     await tapCanvas(page, 640, 317);
     await k.settle(page, shown);
-    const switched = await soundPicture(page);
+    const switched = await k.soundPicture(page);
     assert.notEqual(switched, sound, 'the tap switches the sound');
     const cursor = [];
     for (let row = 1; row <= 9; row++)
@@ -100,7 +91,7 @@ test('a phone in portrait: the full width, taps that select and move, one switch
     const below = {row: cursor[0].row % 9 + 1, col: cursor[0].col};
     assert.equal(k.frameColour(await k.canvasPixels(page), below.row, below.col), k.White,
                  'the keyboard moves the cursor frame');
-    assert.equal(await soundPicture(page), switched, 'the tap switched the sound exactly once');
+    assert.equal(await k.soundPicture(page), switched, 'the tap switched the sound exactly once');
     assert.equal(await page.evaluate(() => kelmoPage.presses), 3, 'three taps, three presses');
 
     assert.deepEqual(game.uncaught, []);

@@ -7,16 +7,6 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
 
-// The sound switch's picture as a text: equal texts, equal pictures.
-async function soundPicture(page) {
-  const screen = await k.canvasPixels(page);
-  const parts = [];
-  for (let y = 296; y <= 339; y++)
-    for (let x = 569; x <= 714; x++)
-      parts.push(screen.at(x, y));
-  return parts.join(',');
-}
-
 // How the page shows the canvas: CSS pixels a canvas pixel, and the largest
 // that would fit beside the lines.
 const shown = (page) => page.evaluate(() => {
@@ -61,19 +51,19 @@ test('presses at 125 % and 150 % land on the canvas pixel under them', async () 
       else
         assert.ok(view.scale >= largest - 1e-3, `${label}: the largest size, ${view.scale} < ${largest}`);
 
-      const before = await soundPicture(page);
+      const before = await k.soundPicture(page);
       const shownCount = await k.presents(page);
       await k.clickCanvas(page, 568, 300);
       await k.clickCanvas(page, 569, 300);
       await k.settle(page, shownCount);
-      const after = await soundPicture(page);
+      const after = await k.soundPicture(page);
       // 568 is outside the switch, 569 inside: one switch, so a new picture.
       assert.notEqual(after, before, `${label}: 568 and 569 together switch the sound once`);
       const still = await k.presents(page);
       await k.clickCanvas(page, 568, 300);
       await page.keyboard.press('ArrowRight'); // handled after the press: something to wait for
       await k.settle(page, still);
-      assert.equal(await soundPicture(page), after, `${label}: 568 alone does not switch it`);
+      assert.equal(await k.soundPicture(page), after, `${label}: 568 alone does not switch it`);
     }
     assert.deepEqual([...ways].sort(), ['crisp', 'smooth'], 'both ways of showing the canvas');
     assert.deepEqual(game.uncaught, []);

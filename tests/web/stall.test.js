@@ -26,11 +26,6 @@ const LeastShare = 0.5;
 // 0 and then counts as a fresh page's does.
 const resumeDigit = (start) => Math.max(start <= 5 ? start + 4 : 9, 7);
 
-async function untilDigit(digit) {
-  while (Math.floor(Date.now() / 1000) % 10 !== digit)
-    await k.sleep(10);
-}
-
 // The ball with the longest straight run of free cells beside it.
 function straightMove(field) {
   let best = null;
@@ -46,36 +41,16 @@ function straightMove(field) {
   return best;
 }
 
-// Milliseconds a cell takes: from the press on the goal until the ball
-// covers the goal's middle, which it does half a cell before it arrives.
+// Milliseconds a cell takes on the longest straight way of the board.
 async function cellPace(page) {
   await k.settle(page);
   const move = straightMove(k.readField(await k.canvasPixels(page)));
   assert.ok(move && move.cells >= 3, 'a straight way of three cells');
-  await k.clickCell(page, move.from);
-  await k.settle(page);
-  const x = k.cellX(move.to.col) + 28, y = k.cellY(move.to.row) + 22;
-  await page.evaluate((x, y) => {
-    const context = document.getElementById('kelmo').getContext('2d');
-    const first = context.getImageData(x, y, 1, 1).data.join();
-    window.kelmoTiming = {pressed: 0, arrived: 0};
-    window.addEventListener('pointerdown', () => { kelmoTiming.pressed = performance.now(); },
-                            {capture: true, once: true});
-    const watch = setInterval(() => {
-      if (context.getImageData(x, y, 1, 1).data.join() !== first) {
-        kelmoTiming.arrived = performance.now();
-        clearInterval(watch);
-      }
-    }, 4);
-  }, x, y);
-  await k.clickCell(page, move.to);
-  await k.until(page, () => kelmoTiming.arrived > 0, {timeout: 60000});
-  const {pressed, arrived} = await page.evaluate(() => kelmoTiming);
-  return (arrived - pressed) / (move.cells - 0.5);
+  return k.cellPace(page, move);
 }
 
 async function paceOfAPage({freezeMs}) {
-  await untilDigit(7);
+  await k.untilDigit(7);
   const game = await k.openGame({viewport: {width: 800, height: 700}});
   try {
     if (freezeMs) {
@@ -86,10 +61,10 @@ async function paceOfAPage({freezeMs}) {
       await k.until(game.page, () => window.kelmoPage && kelmoPage.pace &&
                                      kelmoPage.pace.countingPasses > 0);
       const start = Math.floor(Date.now() / 1000) % 10;
-      await untilDigit((start + 1) % 10);
+      await k.untilDigit((start + 1) % 10);
       await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
       await k.sleep(freezeMs);
-      await untilDigit(resumeDigit(start));
+      await k.untilDigit(resumeDigit(start));
       await cdp.send('Page.setWebLifecycleState', {state: 'active'});
       // The player comes back to the tab: headless Chromium leaves a page
       // hidden after a freeze until it is given the focus again.

@@ -1,5 +1,5 @@
-#include "platform/file_access.h"
-#include "platform/platform_error.h"
+#include "platform/driver/platform_error.h"
+#include "platform/services/file_access.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // GDI's text: the shared text rasterizer tests, and what only Windows refuses.
-#include "platform/platform_error.h"
-#include "platform/windows/gdi_text_rasterizer.h"
+#include "backends/windows/gdi_text_rasterizer.h"
+#include "platform/driver/platform_error.h"
 #include "support/text_rasterizer_contract.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-#include "platform/platform_error.h"
-#include "platform/windows/play_sound_media_player.h"
-#include "platform/windows/playable_wav.h"
+#include "backends/windows/play_sound_media_player.h"
+#include "backends/windows/playable_wav.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/pcm_wav_header.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 
@@ -41,7 +42,7 @@ TEST(PlaySoundMediaPlayer, OpensWavCuesAndRefusesOthers) {
     try {
       player.Open();
       EXPECT_TRUE(test.Opens);
-      EXPECT_GT(player.CueBytes().size(), platform::PlayableWavHeaderBytes);
+      EXPECT_GT(player.CueBytes().size(), platform::PcmWavHeaderBytes);
       player.Play(); // returns at once, also without a device
       player.Play(); // the cue again from its beginning
       player.Close();

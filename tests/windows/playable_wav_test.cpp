@@ -1,6 +1,7 @@
-#include "platform/little_endian.h"
-#include "platform/wav_file.h"
-#include "platform/windows/playable_wav.h"
+#include "backends/windows/playable_wav.h"
+#include "platform/media/little_endian.h"
+#include "platform/media/pcm_wav_header.h"
+#include "platform/media/wav_file.h"
 #include "support/cue_bytes.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@
 namespace kelmo::testing {
 namespace {
 
+using platform::PcmWavHeaderBytes;
 using platform::PlayableWav;
-using platform::PlayableWavHeaderBytes;
 using platform::ReadLe16;
 using platform::ReadLe32;
 
@@ -23,7 +24,7 @@ platform::WavFile Parse(const CueLayout &cue) {
 
 std::vector<int> Samples16(const std::vector<std::uint8_t> &wav) {
   std::vector<int> samples;
-  for (std::size_t at = PlayableWavHeaderBytes; at + 1 < wav.size(); at += 2)
+  for (std::size_t at = PcmWavHeaderBytes; at + 1 < wav.size(); at += 2)
     samples.push_back(static_cast<std::int16_t>(ReadLe16(wav, at)));
   return samples;
 }
@@ -63,13 +64,13 @@ TEST(PlayableWav, ConvertsEveryCueToPlain16BitPcm) {
   for (const ConversionCase &test : ConversionCases()) {
     SCOPED_TRACE(test.Name);
     std::vector<std::uint8_t> wav = PlayableWav("cue.wav", Parse(test.Input));
-    ASSERT_GE(wav.size(), PlayableWavHeaderBytes);
+    ASSERT_GE(wav.size(), PcmWavHeaderBytes);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
     // Every size PlayableWav states is the size of what it holds.
     EXPECT_EQ(ReadLe32(wav, 4), wav.size() - 8);
-    EXPECT_EQ(ReadLe32(wav, 40), wav.size() - PlayableWavHeaderBytes);
+    EXPECT_EQ(ReadLe32(wav, 40), wav.size() - PcmWavHeaderBytes);
     EXPECT_EQ(ReadLe32(wav, 16), 16u);
     EXPECT_EQ(ReadLe16(wav, 20), 1u); // PCM
     EXPECT_EQ(ReadLe16(wav, 22), static_cast<std::uint32_t>(test.Channels));
@@ -86,7 +87,7 @@ TEST(PlayableWav, IsAtMostTwiceTheFile) {
   CueLayout cue{1, 1, 8, std::vector<std::uint8_t>(48000, 128)};
   platform::WavFile wav = Parse(cue);
   std::size_t fileBytes = wav.Bytes.size();
-  EXPECT_LE(PlayableWav("cue.wav", wav).size(), 2 * fileBytes + PlayableWavHeaderBytes);
+  EXPECT_LE(PlayableWav("cue.wav", wav).size(), 2 * fileBytes + PcmWavHeaderBytes);
 }
 
 } // namespace

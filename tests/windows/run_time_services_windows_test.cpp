@@ -1,10 +1,10 @@
-#include "platform/bitmap.h"
-#include "platform/heartbeat.h"
-#include "platform/platform_error.h"
-#include "platform/seconds_clock.h"
-#include "platform/windows/icon_from_bitmap.h"
-#include "platform/windows/message_box_reporter.h"
-#include "platform/windows/windows_process_host.h"
+#include "backends/windows/icon_from_bitmap.h"
+#include "backends/windows/message_box_reporter.h"
+#include "backends/windows/windows_process_host.h"
+#include "platform/driver/heartbeat.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/bitmap.h"
+#include "platform/services/seconds_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -28,10 +28,6 @@ set_tests_properties(kelmo_tests PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK
 # (The desktop's checks of its X11 error box, signals and window surface are
 # its own.)
 # The seeded game is compared with the game's code as built for Windows.
-add_executable(seeded_game_script e2e_tools/seeded_game_script.cpp support/seeded_game.cpp
-                                  support/fakes.cpp)
-target_include_directories(seeded_game_script PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(seeded_game_script PRIVATE kelmo_core)
 target_compile_options(seeded_game_script PRIVATE -Wno-restrict)
 file(GLOB KELMO_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/e2e/*.sh)
 list(APPEND KELMO_E2E_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/startup.sh

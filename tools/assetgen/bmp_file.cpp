@@ -1,11 +1,15 @@
 #include "bmp_file.h"
 
 #include "byte_writer.h"
+#include "platform/media/bmp_header.h"
 
 namespace kelmo::assetgen {
 
 namespace {
-constexpr std::uint32_t HeaderSize = 14 + 40;
+using platform::BmpCompression;
+using platform::BmpPlainInfoSize;
+
+constexpr std::uint32_t HeaderSize = platform::BmpFileHeaderSize + BmpPlainInfoSize;
 constexpr std::uint32_t PixelsPerMetre = 3780; // 96 dots per inch
 
 // Each row is padded to a multiple of four bytes.
@@ -26,12 +30,12 @@ void WriteBmp(const std::string &path, const art::Image &image) {
   out.U32LE(HeaderSize + imageBytes);
   out.U32LE(0);
   out.U32LE(HeaderSize);
-  out.U32LE(40);
+  out.U32LE(BmpPlainInfoSize);
   out.U32LE(image.Width);
   out.U32LE(image.Height); // positive: bottom row first
   out.U16LE(1);
   out.U16LE(24);
-  out.U32LE(0); // no compression
+  out.U32LE(BmpCompression::Rgb);
   out.U32LE(imageBytes);
   out.U32LE(PixelsPerMetre);
   out.U32LE(PixelsPerMetre);

@@ -1,6 +1,7 @@
 #include "button_pictures.h"
 
 #include "panel_style.h"
+#include "ui/side_panel.h"
 
 namespace kelmo::assetgen {
 
@@ -36,9 +37,10 @@ void PaintFace(art::Image &image, const Box &face, const Look &look) {
   FillRegion(image, 0, 0, image.Width, image.Height, rim, Solid(0xFFFFFF), 0.45);
 }
 
-// A face that fills the picture but for a one-pixel black margin, which
-// keeps neighbouring buttons apart.
-art::Image Button(int width, int height, const Look &look) {
+// A face over the rectangle that answers presses, and round it the
+// one-pixel black margin that keeps neighbouring buttons apart.
+art::Image Button(const panel::PictureButton &button, const Look &look) {
+  const int width = button.PictureWidth(), height = button.PictureHeight();
   art::Image image(width, height, platform::OpaquePixel(platform::clBlack));
   PaintFace(image, {1, 1, width - 1.0, height - 1.0}, look);
   return image;
@@ -86,26 +88,24 @@ double PaintSpeaker(art::Image &image, double left, double centerY, const Look &
   FillRegion(image, 0, 0, image.Width, image.Height, Union(stroke, other), Solid(look.Caption));
   return cx + half + thick;
 }
+
 } // namespace
 
-// New game answers presses at 570..714 x 231..279 with its corner at (569, 230).
 art::Image NewGameButton(TextPainter &text) {
-  art::Image image = Button(147, 51, Lively);
+  art::Image image = Button(panel::NewGameButton, Lively);
   Caption(image, text, "NEW GAME", 6, image.Width - 6, Lively);
   return image;
 }
 
-// Exit answers at 588..693 x 351..399 with its corner at (587, 350).
 art::Image ExitButton(TextPainter &text) {
-  art::Image image = Button(108, 51, Lively);
+  art::Image image = Button(panel::ExitButton, Lively);
   Caption(image, text, "EXIT", 6, image.Width - 6, Lively);
   return image;
 }
 
-// The sound switch answers at 569..714 x 296..339 with its corner at (568, 295).
 art::Image SoundButton(TextPainter &text, bool soundOn) {
   const Look &look = soundOn ? Lively : Muted;
-  art::Image image = Button(148, 46, look);
+  art::Image image = Button(panel::SoundButton, look);
   double iconRight = PaintSpeaker(image, 10, image.Height / 2.0, look, soundOn);
   Caption(image, text, soundOn ? "SOUND ON" : "SOUND OFF", iconRight + 4, image.Width - 7, look);
   return image;

@@ -5,10 +5,9 @@
 
 namespace kelmo::assetgen {
 
-// The three picture buttons. Each picture is at least as large as the area
-// the game answers presses in, counted from the corner it is drawn at.
-art::Image NewGameButton(TextPainter &text);             // picture 8
-art::Image ExitButton(TextPainter &text);                // picture 9
-art::Image SoundButton(TextPainter &text, bool soundOn); // pictures 14 and 15
+// The three picture buttons, each the size the side panel gives it.
+art::Image NewGameButton(TextPainter &text);
+art::Image ExitButton(TextPainter &text);
+art::Image SoundButton(TextPainter &text, bool soundOn);
 
 } // namespace kelmo::assetgen

@@ -6,16 +6,6 @@
 
 namespace kelmo::assetgen {
 
-void ByteWriter::U16LE(std::uint16_t value) {
-  U8(value & 0xFF);
-  U8(value >> 8);
-}
-
-void ByteWriter::U32LE(std::uint32_t value) {
-  U16LE(value & 0xFFFF);
-  U16LE(value >> 16);
-}
-
 void ByteWriter::U32BE(std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8)
     U8((value >> shift) & 0xFF);

@@ -2,6 +2,7 @@
 
 #include "art/ball_marks.h"
 #include "art/ball_painter.h"
+#include "game/board.h"
 
 namespace kelmo::assetgen {
 
@@ -14,11 +15,11 @@ constexpr platform::Color FaceDark = 0x171A24;   // the face, lower right
 } // namespace
 
 art::Image EmptyCell() {
-  art::Image tile(CellSide, CellSide);
+  art::Image tile(CellSize, CellSize);
   art::Rgb light = art::ToLinear(FaceLight), dark = art::ToLinear(FaceDark);
-  constexpr int Last = CellSide - 1;
-  for (int y = 0; y < CellSide; ++y)
-    for (int x = 0; x < CellSide; ++x) {
+  constexpr int Last = CellSize - 1;
+  for (int y = 0; y < CellSize; ++y)
+    for (int x = 0; x < CellSize; ++x) {
       platform::Color colour;
       if (x == 0 || y == 0 || x == Last || y == Last)
         colour = Groove;
@@ -35,7 +36,7 @@ art::Image EmptyCell() {
 
 art::Image BallCell(int colour) {
   art::Image cell = EmptyCell();
-  art::Circle ball{CellSide / 2.0, CellSide / 2.0, 21.5};
+  art::Circle ball{CellSize / 2.0, CellSize / 2.0, 21.5};
   art::PaintBallShadow(cell, ball, 0.6);
   art::PaintBall(cell, ball, art::BallColor(colour));
   // Colour 1 never comes into play and has no mark.

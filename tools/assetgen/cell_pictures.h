@@ -4,8 +4,6 @@
 
 namespace kelmo::assetgen {
 
-inline constexpr int CellSide = 56;
-
 // Picture 0: a dark, slightly raised tile, so that the grid reads and the
 // white centre mark and the cursor frames stand out on it.
 art::Image EmptyCell();

@@ -1,5 +1,7 @@
 #include "cue_sounds.h"
 
+#include "sound/cue_files.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -139,8 +141,8 @@ Sound Voltage() {
 } // namespace
 
 std::vector<Cue> MakeCues() {
-  return {{"online.wav", Online()}, {"arrow.wav", Arrow()},       {"hammer.wav", Hammer()},
-          {"click.wav", Click()},   {"reminder.wav", Reminder()}, {"voltage.wav", Voltage()}};
+  return {{ReadyCue, Online()},  {MoveCue, Arrow()},        {RefusedCue, Hammer()},
+          {RemovalCue, Click()}, {GameOverCue, Reminder()}, {FarewellCue, Voltage()}};
 }
 
 } // namespace kelmo::assetgen

@@ -1,12 +1,16 @@
 #include "ico_file.h"
 
 #include "byte_writer.h"
+#include "platform/media/bmp_header.h"
 
 #include <stdexcept>
 
 namespace kelmo::assetgen {
 
 namespace {
+using platform::BmpCompression;
+using platform::BmpPlainInfoSize;
+
 constexpr std::uint32_t DirectoryEntryBytes = 16;
 
 // The colour rows and the mask rows of one picture, each row padded to four bytes.
@@ -15,17 +19,17 @@ std::uint32_t MaskRowBytes(int width) {
 }
 
 std::uint32_t PictureBytes(const art::Image &image) {
-  return 40 + static_cast<std::uint32_t>(image.Width) * image.Height * 4 +
+  return BmpPlainInfoSize + static_cast<std::uint32_t>(image.Width) * image.Height * 4 +
          MaskRowBytes(image.Width) * image.Height;
 }
 
 void WritePicture(ByteWriter &out, const art::Image &image) {
-  out.U32LE(40);
+  out.U32LE(BmpPlainInfoSize);
   out.U32LE(image.Width);
   out.U32LE(image.Height * 2); // the colours and the mask, one above the other
   out.U16LE(1);
   out.U16LE(32);
-  out.U32LE(0); // no compression
+  out.U32LE(BmpCompression::Rgb);
   out.U32LE(0);
   out.U32LE(0);
   out.U32LE(0);

@@ -1,27 +1,20 @@
 // Draws the game's pictures and synthesises its cues into the folder the
 // game runs in: kelmo_assetgen <output folder>
 
+#include "app/picture_files.h"
 #include "bmp_file.h"
 #include "cue_sounds.h"
 #include "font_lookup.h"
 #include "ico_file.h"
 #include "pictures.h"
 #include "png_file.h"
+#include "ui/picture_roles.h"
 #include "wav_file.h"
 
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
-
-namespace {
-std::string PictureName(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "kelmo%02d.bmp", number);
-  return name;
-}
-} // namespace
 
 int main(int argc, char **argv) {
   using namespace kelmo::assetgen;
@@ -34,8 +27,8 @@ int main(int argc, char **argv) {
     std::filesystem::create_directories(folder);
     TextPainter text(FindBoldSansFont());
     std::vector<kelmo::art::Image> pictures = MakePictures(text);
-    for (int number = 0; number < PictureCount; ++number)
-      WriteBmp(folder / PictureName(number), pictures[number]);
+    for (int number = 0; number < kelmo::picture::Count; ++number)
+      WriteBmp(folder / kelmo::PictureFileName(number), pictures[number]);
     for (const Cue &cue : MakeCues())
       WriteWav(folder / cue.FileName, cue.Samples);
     WritePng(folder / "kelmo.png", AppIcon());

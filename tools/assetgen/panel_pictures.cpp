@@ -3,6 +3,7 @@
 #include "art/ball_marks.h"
 #include "art/ball_painter.h"
 #include "panel_style.h"
+#include "ui/side_panel.h"
 
 #include <cmath>
 
@@ -24,9 +25,10 @@ void PaintOutlined(art::Image &image, const TextMask &mask, int x, int y, const 
 }
 } // namespace
 
-// Drawn at (560, 16); it must stay clear of the picture below at y 87.
+// Topmost in the side panel; it stays clear of the score header below.
 art::Image TitlePicture(TextPainter &text) {
   art::Image image = Blank(164, 64);
+  static_assert(panel::TitleAt.Y + 64 < panel::ScoreHeaderAt.Y);
   TextMask word = text.Render("KELM", 42);
   // The O is a ball, as tall as the capitals.
   double ballRadius = word.Height / 2.0 + 1;
@@ -41,11 +43,11 @@ art::Image TitlePicture(TextPainter &text) {
   return image;
 }
 
-// Drawn at (589, 87), down to y 142, right above the score box: the six
-// ball colours in a row, each with its mark as on the board, and a tab that
-// carries the box's label.
+// Right above the score panel, down to its top edge: the six ball colours
+// in a row, each with its mark as on the board, and a tab that carries the
+// panel's label.
 art::Image ScoreHeader(TextPainter &text) {
-  art::Image image = Blank(106, 56);
+  art::Image image = Blank(106, panel::ScorePanelAt.Y - panel::ScoreHeaderAt.Y);
   constexpr double Radius = 7.5, Pitch = 18;
   for (int colour = 2; colour <= art::LastBallColour; ++colour) {
     art::Circle ball{Radius + 0.5 + Pitch * (colour - 2), 11, Radius};
@@ -63,8 +65,8 @@ art::Image ScoreHeader(TextPainter &text) {
   return image;
 }
 
-// Drawn at (588, 143). The score comes on top of it in bold white on the
-// game's purple, from y = 152 and x = 640 - 9 per digit; the field inside
+// The score comes on top of it in bold white on the game's purple, 9 pixels
+// below its top and 9 pixels further left for each digit; the field inside
 // the rim is that same purple, so the text's box melts into it for scores of
 // up to five digits.
 art::Image ScorePanel() {
@@ -76,10 +78,11 @@ art::Image ScorePanel() {
   return image;
 }
 
-// Drawn at (574, 420) when the board is full, inside the 141 by 130 pixels
-// the game clears there otherwise.
+// Shown when the board is full, inside the area the game clears otherwise.
 art::Image GameOverPicture(TextPainter &text) {
   art::Image image = Blank(136, 104);
+  static_assert(panel::GameOverAt.X + 136 <= panel::GameOverRight &&
+                panel::GameOverAt.Y + 104 <= panel::GameOverBottom);
   FillBox(image, {0, 0, 136, 104}, 12, Solid(Lavender));
   FillBox(image, {3, 3, 133, 101}, 10, VerticalGradient(3, 101, 0x3A0A42, 0x14001A));
   Paint light = VerticalGradient(18, 90, 0xFFFFFF, PaleLavender);

@@ -5,9 +5,10 @@
 
 namespace kelmo::assetgen {
 
-art::Image TitlePicture(TextPainter &text);    // picture 11, the game's name
-art::Image ScoreHeader(TextPainter &text);     // picture 10, the colours and the score's label
-art::Image ScorePanel();                       // picture 12, the box the score is drawn in
-art::Image GameOverPicture(TextPainter &text); // picture 13
+// The side panel's pictures, drawn where the side panel places them.
+art::Image TitlePicture(TextPainter &text);
+art::Image ScoreHeader(TextPainter &text);
+art::Image ScorePanel();
+art::Image GameOverPicture(TextPainter &text);
 
 } // namespace kelmo::assetgen

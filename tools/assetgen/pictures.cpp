@@ -4,22 +4,24 @@
 #include "button_pictures.h"
 #include "cell_pictures.h"
 #include "panel_pictures.h"
+#include "ui/picture_roles.h"
 
 namespace kelmo::assetgen {
 
 std::vector<art::Image> MakePictures(TextPainter &text) {
-  std::vector<art::Image> pictures;
-  pictures.push_back(EmptyCell());
+  std::vector<art::Image> pictures(picture::Count);
+  pictures[picture::EmptyCell] = EmptyCell();
+  // Code "1k" shows picture k: each ball's picture is numbered by its colour.
   for (int colour = art::FirstBallColour; colour <= art::LastBallColour; ++colour)
-    pictures.push_back(BallCell(colour));
-  pictures.push_back(NewGameButton(text));
-  pictures.push_back(ExitButton(text));
-  pictures.push_back(ScoreHeader(text));
-  pictures.push_back(TitlePicture(text));
-  pictures.push_back(ScorePanel());
-  pictures.push_back(GameOverPicture(text));
-  pictures.push_back(SoundButton(text, false));
-  pictures.push_back(SoundButton(text, true));
+    pictures[picture::EmptyCell + colour] = BallCell(colour);
+  pictures[picture::NewGame] = NewGameButton(text);
+  pictures[picture::Exit] = ExitButton(text);
+  pictures[picture::ScoreHeader] = ScoreHeader(text);
+  pictures[picture::Title] = TitlePicture(text);
+  pictures[picture::ScorePanel] = ScorePanel();
+  pictures[picture::GameOver] = GameOverPicture(text);
+  pictures[picture::SoundOff] = SoundButton(text, false);
+  pictures[picture::SoundOn] = SoundButton(text, true);
   return pictures;
 }
 

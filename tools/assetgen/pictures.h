@@ -7,9 +7,7 @@
 
 namespace kelmo::assetgen {
 
-inline constexpr int PictureCount = 16;
-
-// The game's sixteen pictures in the order of their files, kelmo00 to kelmo15.
+// The game's sixteen pictures, each at its number.
 std::vector<art::Image> MakePictures(TextPainter &text);
 
 // The application icon: a ball like the game's on a transparent ground.

@@ -35,8 +35,8 @@ void Chunk(ByteWriter &out, const char *type, const std::vector<std::uint8_t> &d
   body.Text(type);
   body.Append(data);
   out.U32BE(static_cast<std::uint32_t>(data.size()));
-  out.Append(body.Data());
-  out.U32BE(Crc32(body.Data()));
+  out.Append(body.Bytes);
+  out.U32BE(Crc32(body.Bytes));
 }
 
 // The Paeth predictor: of the pixels to the left, above and above left, the
@@ -102,7 +102,7 @@ void WritePng(const std::string &path, const art::Image &image) {
   constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   for (std::uint8_t byte : Signature)
     out.U8(byte);
-  Chunk(out, "IHDR", header.Data());
+  Chunk(out, "IHDR", header.Bytes);
   Chunk(out, "IDAT", Compressed(FilteredRows(image)));
   Chunk(out, "IEND", {});
   out.SaveTo(path);

@@ -43,12 +43,6 @@ Region RoundedBox(const Box &box, double radius) {
   };
 }
 
-Region Disc(double centerX, double centerY, double radius) {
-  return [=](double x, double y) {
-    return (x - centerX) * (x - centerX) + (y - centerY) * (y - centerY) <= radius * radius;
-  };
-}
-
 Region RingSector(double centerX, double centerY, double inner, double outer, double from,
                   double to) {
   return [=](double x, double y) {

@@ -25,7 +25,6 @@ struct Box {
 };
 
 Region RoundedBox(const Box &box, double radius);
-Region Disc(double centerX, double centerY, double radius);
 // Everything between two radii and between two angles (radians, y down).
 Region RingSector(double centerX, double centerY, double inner, double outer, double from,
                   double to);

@@ -1,0 +1,11 @@
+#include "support/game_text.h"
+
+#include "backends/sdl/ttf_text_rasterizer.h"
+
+namespace kelmo::bench {
+
+std::unique_ptr<platform::TextRasterizer> GameTextRasterizer() {
+  return std::make_unique<platform::TtfTextRasterizer>();
+}
+
+} // namespace kelmo::bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/services/media_player.h"
+
+#include <cstdio>
+#include <string>
+
+namespace kelmo::platform {
+
+// The media player's duty: Open stops what sounds and reads FileName with
+// the shared WAV reader, so a missing or broken cue fails here as it does
+// everywhere; Play starts the open cue and returns at once; Close stops and
+// forgets it. With no sound device at all, cues play into silence, and each
+// one played is written to the output (if any) as "cue <file>", so a
+// transcript shows what the player would have heard.
+class HeadlessMediaPlayer : public MediaPlayer {
+public:
+  explicit HeadlessMediaPlayer(std::FILE *output) : Output(output) {}
+
+  void Open() override;
+  void Play() override;
+  void Close() override;
+
+private:
+  std::FILE *Output;
+  std::string OpenCue; // the base name of the open cue, empty if none
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,13 @@
+#include "backends/headless/headless_process_host.h"
+
+#include <cstdlib>
+
+namespace kelmo::platform {
+
+void HeadlessProcessHost::EndProcess(int status) {
+  std::fprintf(Output, "exit %d\n", status);
+  std::fflush(Output);
+  std::exit(status);
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/services/process_host.h"
+
+#include <cstdio>
+
+namespace kelmo::platform {
+
+// The process host's duty: end the process at once with the game's status
+// and never return. Here the output says so ("exit <status>") first, so a
+// transcript ends the way the game did.
+class HeadlessProcessHost : public ProcessHost {
+public:
+  explicit HeadlessProcessHost(std::FILE *output) : Output(output) {}
+  [[noreturn]] void EndProcess(int status) override;
+
+private:
+  std::FILE *Output;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/driver/form_events.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelmo::platform {
+
+// The key mapping's duty: turn what the system calls a key into a Windows
+// virtual-key code for the driver. Here keys are words on input lines:
+//
+//   key Up            Left Right Up Down Space Enter Escape F1 F2, a letter
+//                     A to Z, a digit 0 to 9, or a code 0 to 255
+//   click 360 250     a left press at canvas pixel (x, y); "right" and
+//                     "middle" press those buttons
+//   close             the desktop asks the game to close
+//   expose            the window must be painted anew
+//
+// Words are separated by spaces; "#" starts a comment, and a line with
+// nothing else is blank.
+std::optional<int> VirtualKeyNamed(std::string_view name);
+
+struct InputLine {
+  enum class Kind { Blank, Invalid, Key, Mouse, Close, Expose } What = Kind::Blank;
+  int Key = 0;
+  MouseButton Button = MouseButton::Left;
+  int X = 0;
+  int Y = 0;
+  std::string Problem; // for an invalid line, what is wrong with it
+};
+
+InputLine ParseInputLine(std::string_view line);
+
+} // namespace kelmo::platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/services/process_host.h"
+
+namespace kelmo::platform {
+
+// Ends the program the ordinary way: SDL lets go of the window and the sound
+// device, then the process exits with the status, running the clean-up of
+// static objects.
+class ExitProcessHost : public ProcessHost {
+public:
+  [[noreturn]] void EndProcess(int status) override;
+};
+
+} // namespace kelmo::platform

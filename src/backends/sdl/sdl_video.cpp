@@ -1,0 +1,28 @@
+#include "backends/sdl/sdl_video.h"
+
+#include "platform/driver/platform_error.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace kelmo::platform {
+
+SdlVideo::SdlVideo() {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw PlatformError("", std::string("cannot open the display: ") + SDL_GetError());
+  // On X11 the window's pixels go straight to the server (shared memory)
+  // rather than through an OpenGL texture: no GL driver to load, and no
+  // buffer swap that a driver might tie to the display's refresh.
+  if (const char *driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+SdlVideo::~SdlVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace kelmo::platform

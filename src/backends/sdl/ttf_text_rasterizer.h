@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/drawing/font_resolver.h"
+#include "platform/drawing/text_mask_cache.h"
+#include "platform/drawing/text_rasterizer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+struct _TTF_Font;
+
+namespace kelmo::platform {
+
+// Renders text with SDL_ttf in faces that a FontResolver finds by name. Sizes
+// are points at 96 pixels per inch. A bold request on a face that is not bold
+// itself is emboldened. Opened fonts and rendered masks are kept, within
+// bounds, because the game redraws the same few texts over and over.
+class TtfTextRasterizer : public TextRasterizer {
+public:
+  // Resolves through the desktop's fontconfig.
+  TtfTextRasterizer();
+  explicit TtfTextRasterizer(std::unique_ptr<FontResolver> resolver);
+  ~TtfTextRasterizer() override;
+  TtfTextRasterizer(const TtfTextRasterizer &) = delete;
+  TtfTextRasterizer &operator=(const TtfTextRasterizer &) = delete;
+
+  const TextMask &Render(const FontSpec &font, std::string_view text) override;
+
+  static constexpr std::size_t MaxFonts = 16;
+
+private:
+  _TTF_Font *OpenFont(const FontSpec &font);
+  void CloseFonts();
+
+  std::unique_ptr<FontResolver> Resolver;
+  std::map<std::pair<std::string, bool>, FontFace> Faces;
+  using FontKey = std::tuple<std::string, int, bool>; // name, size, bold
+  std::map<FontKey, _TTF_Font *> Fonts;
+  TextMaskCache Masks;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/drawing/text_mask_cache.h"
+#include "platform/drawing/text_rasterizer.h"
+
+namespace kelmo::platform {
+
+// Renders text with the browser's own text engine (a 2D canvas's fillText),
+// in the named font with "Liberation Mono" and the browser's monospace as
+// fallbacks. Sizes are points at 96 pixels per inch. Rendered masks are kept,
+// within bounds, because the game redraws the same few texts over and over.
+class CanvasTextRasterizer : public TextRasterizer {
+public:
+  const TextMask &Render(const FontSpec &font, std::string_view text) override;
+
+  // No line of the game's text comes near these; a larger one is refused.
+  static constexpr int MaxWidth = 8192, MaxHeight = 1024;
+
+private:
+  TextMaskCache Masks;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/driver/error_report.h"
+
+namespace kelmo::platform {
+
+// Reports a failure as one line under the canvas and in the browser's
+// console, "kelmo: <file>: <reason>"; the game goes on beside it.
+class PageReporter : public ErrorReporter {
+public:
+  void Report(const PlatformError &error) override;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/driver/error_report.h"
+
+struct HWND__;
+
+namespace kelmo::platform {
+
+// Reports a failure as a Windows program does: a modal message box owned by
+// the game's window (which goes on painting behind it), and one line,
+// "kelmo: <file>: <reason>", on stderr when the program has one.
+class MessageBoxReporter : public ErrorReporter {
+public:
+  // Tests leave the box out: it waits for a person.
+  explicit MessageBoxReporter(bool showMessageBox = true) : ShowMessageBox(showMessageBox) {}
+
+  void Report(const PlatformError &error) override;
+  // The window the box belongs to; it may stay unset.
+  void SetOwner(HWND__ *window) { Owner = window; }
+
+private:
+  bool ShowMessageBox;
+  HWND__ *Owner = nullptr;
+};
+
+} // namespace kelmo::platform

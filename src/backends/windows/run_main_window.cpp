@@ -1,0 +1,40 @@
+#include "platform/driver/main_window.h"
+
+#include "backends/windows/game_window.h"
+#include "backends/windows/gdi_text_rasterizer.h"
+#include "backends/windows/message_box_reporter.h"
+#include "backends/windows/play_sound_media_player.h"
+#include "backends/windows/wide_text.h"
+#include "backends/windows/windows_process_host.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/game_session.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace kelmo::platform {
+
+int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFactory &makeForm) {
+  try {
+    GdiTextRasterizer text;
+    Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
+    MessageBoxReporter reporter;
+    PlaySoundMediaPlayer sound;
+    WindowsProcessHost host;
+    GameSession game({canvas, sound, reporter, host}, makeForm);
+
+    GameWindow window(windowSpec, canvas, game.Driver);
+    window.SetIcon(icon);
+    reporter.SetOwner(window.Handle());
+    game.Run(window);
+  } catch (const std::exception &error) {
+    // Only the set-up can get here: no window or no text renderer. A program
+    // started from Explorer has no console, so the box says it too.
+    std::fprintf(stderr, "kelmo: %s\n", error.what());
+    MessageBoxW(nullptr, WideText(error.what()).c_str(), L"Kelmo", MB_OK | MB_ICONERROR);
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/services/process_host.h"
+
+namespace kelmo::platform {
+
+// Ends the program the ordinary way: the sound stops, then the process exits
+// with the status, running the clean-up of static objects; Windows takes
+// the window with it.
+class WindowsProcessHost : public ProcessHost {
+public:
+  [[noreturn]] void EndProcess(int status) override;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,97 @@
+// The one place that opens the game's files. A player may put anything under
+// a picture's or a cue's name: a named pipe would block an ordinary open until
+// some writer came, a device would never end. So each file is opened without
+// waiting, looked at through the open descriptor (no race with a rename), and
+// read only when it is a regular file.
+#include "platform/services/file_access.h"
+
+#include "platform/driver/platform_error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelmo::platform {
+
+namespace {
+// What a file that is not a regular one is, in words for the player.
+const char *KindOf(mode_t mode) {
+  if (S_ISDIR(mode))
+    return "a folder";
+  if (S_ISFIFO(mode))
+    return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return "a device";
+  if (S_ISSOCK(mode))
+    return "a socket";
+  return "not an ordinary file";
+}
+
+class OpenFile {
+public:
+  explicit OpenFile(const std::string &fileName) : Name(fileName) {
+    Descriptor = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (Descriptor < 0)
+      throw PlatformError(fileName, std::strerror(errno));
+    struct stat status {};
+    if (fstat(Descriptor, &status) != 0) {
+      int error = errno;
+      close(Descriptor);
+      throw PlatformError(fileName, std::strerror(error));
+    }
+    if (!S_ISREG(status.st_mode)) {
+      close(Descriptor);
+      throw PlatformError(fileName,
+                          std::string("not a regular file (") + KindOf(status.st_mode) + ")");
+    }
+    Size = static_cast<std::uintmax_t>(status.st_size);
+  }
+  ~OpenFile() { close(Descriptor); }
+  OpenFile(const OpenFile &) = delete;
+  OpenFile &operator=(const OpenFile &) = delete;
+
+  // Reads up to `count` bytes; fewer only at the end of the file.
+  std::size_t Read(std::uint8_t *into, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+      ssize_t now = read(Descriptor, into + got, count - got);
+      if (now == 0)
+        break;
+      if (now < 0) {
+        if (errno == EINTR)
+          continue;
+        throw PlatformError(Name, std::strerror(errno));
+      }
+      got += static_cast<std::size_t>(now);
+    }
+    return got;
+  }
+
+  std::uintmax_t Size = 0;
+
+private:
+  const std::string &Name;
+  int Descriptor = -1;
+};
+} // namespace
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes) {
+  OpenFile file(fileName);
+  if (file.Size > maxBytes)
+    throw PlatformError(fileName, "file of " + std::to_string(file.Size) +
+                                      " bytes is larger than " + std::to_string(maxBytes) +
+                                      " bytes");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Size));
+  bytes.resize(file.Read(bytes.data(), bytes.size())); // the file may have shrunk meanwhile
+  return bytes;
+}
+
+void RequireReadableFile(const std::string &fileName) {
+  OpenFile file(fileName);
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,15 @@
+#include "platform/driver/error_report.h"
+
+#include "platform/driver/platform_error.h"
+
+namespace kelmo::platform {
+
+void RunHandler(ErrorReporter &reporter, const std::function<void()> &handler) {
+  try {
+    handler();
+  } catch (const PlatformError &error) {
+    reporter.Report(error);
+  }
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,212 @@
+// The headless backend's translation: its input lines, its window's
+// transcript, its silent player and its text, the shared contract included.
+#include "backends/headless/headless_media_player.h"
+#include "backends/headless/headless_text_rasterizer.h"
+#include "backends/headless/headless_window.h"
+#include "backends/headless/key_mapping.h"
+#include "platform/driver/form_driver.h"
+#include "platform/driver/platform_error.h"
+#include "support/fakes.h"
+#include "support/media_files.h"
+#include "support/recording_form.h"
+#include "support/temp_dir.h"
+#include "support/text_rasterizer_contract.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+namespace kelmo::testing {
+namespace {
+
+using platform::InputLine;
+using platform::MouseButton;
+namespace vk = platform::vk;
+
+INSTANTIATE_TEST_SUITE_P(Headless, TextRasterizerTest,
+                         ::testing::Values(TextRasterizerMaker{
+                             "Headless",
+                             [] { return std::make_unique<platform::HeadlessTextRasterizer>(); }}),
+                         TextRasterizerName);
+
+TEST(HeadlessTextRasterizer, RefusesAFontItHasNoFaceFor) {
+  platform::HeadlessTextRasterizer text;
+  try {
+    text.Render(platform::FontSpec{"arial", 15, true}, "Score");
+    FAIL() << "no error";
+  } catch (const platform::PlatformError &error) {
+    EXPECT_NE(std::string(error.what()).find("arial"), std::string::npos) << error.what();
+  }
+}
+
+// Each line as the window reads it: its kind and what it carries.
+TEST(HeadlessKeyMapping, ReadsEachKindOfLineAndRefusesTheRest) {
+  struct Case {
+    const char *Line;
+    InputLine::Kind What;
+    int Key = 0;
+    MouseButton Button = MouseButton::Left;
+    int X = 0, Y = 0;
+  };
+  using K = InputLine::Kind;
+  const Case cases[] = {
+      {"", K::Blank},
+      {"   # only a note", K::Blank},
+      {"key Up", K::Key, vk::Up},
+      {"  key\tEscape  # leave", K::Key, vk::Escape},
+      {"key F2", K::Key, vk::F2},
+      {"key S", K::Key, 'S'},
+      {"key 7", K::Key, '7'},
+      {"key 229", K::Key, 229},
+      {"key 256", K::Invalid},
+      {"key up", K::Invalid},
+      {"key", K::Invalid},
+      {"key Up Down", K::Invalid},
+      {"click 360 250", K::Mouse, 0, MouseButton::Left, 360, 250},
+      {"right -4 0", K::Mouse, 0, MouseButton::Right, -4, 0},
+      {"middle 1 2", K::Mouse, 0, MouseButton::Middle, 1, 2},
+      {"click 100000 -100000", K::Mouse, 0, MouseButton::Left, 100000, -100000},
+      {"click 100001 5", K::Invalid},
+      {"click 99999999999999999999 5", K::Invalid},
+      {"click 3", K::Invalid},
+      {"click 3x 4", K::Invalid},
+      {"close", K::Close},
+      {"expose", K::Expose},
+      {"close now", K::Invalid},
+      {"jump", K::Invalid},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Line);
+    const InputLine line = platform::ParseInputLine(c.Line);
+    ASSERT_EQ(line.What, c.What);
+    if (c.What == K::Invalid) {
+      EXPECT_FALSE(line.Problem.empty());
+    }
+    if (c.What == K::Key) {
+      EXPECT_EQ(line.Key, c.Key);
+    }
+    if (c.What == K::Mouse) {
+      EXPECT_EQ(line.Button, c.Button);
+      EXPECT_EQ(line.X, c.X);
+      EXPECT_EQ(line.Y, c.Y);
+    }
+  }
+}
+
+// A stream in memory, read or written by the window and the player.
+struct MemoryFile {
+  explicit MemoryFile(const std::string &text = "") : File(std::tmpfile()) {
+    std::fputs(text.c_str(), File);
+    std::rewind(File);
+  }
+  ~MemoryFile() { std::fclose(File); }
+  std::string Text() {
+    std::fflush(File);
+    std::rewind(File);
+    std::string text;
+    for (int c = std::getc(File); c != EOF; c = std::getc(File))
+      text += static_cast<char>(c);
+    return text;
+  }
+  std::FILE *File;
+};
+
+// A driver around a recording form in a headless window reading `input`.
+struct Headless {
+  explicit Headless(const std::string &input) : Input(input) {
+    Driver.SetForm(&Form);
+    Driver.SetPort(&Window);
+    Driver.Start();
+  }
+  BoxTextRasterizer Text;
+  platform::Canvas Screen{737, 586, Text};
+  RecordingForm Form{Screen};
+  RecordingReporter Reporter;
+  RecordingHost Host;
+  platform::FormDriver Driver{Screen, Reporter, Host};
+  MemoryFile Input;
+  MemoryFile Output;
+  platform::HeadlessWindow Window{Screen, Driver, Input.File, Output.File};
+};
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// Every event line reaches the form in order, one at a time, and the
+// transcript gives each the screen's digest after it ran; lines that are no
+// events reach nobody, and the end of the input ends the loop.
+TEST(HeadlessWindow, PlaysEachLineAndWritesTheScreenAfterIt) {
+  Headless game("key Up\n\n# a note\nbogus\nclick 10 20\r\nright 5 6\nexpose\nclose\n");
+  const std::string started = platform::HeadlessWindow::Digest(game.Screen);
+  game.Form.Log.clear();
+  game.Driver.Run();
+
+  EXPECT_EQ(game.Form.Log,
+            (std::vector<std::string>{"key 38", "mouse left 10 20", "mouse right 5 6",
+                                      "paint on black", "close"}));
+  EXPECT_EQ(game.Host.Statuses, std::vector<int>{0});
+  const std::string now = platform::HeadlessWindow::Digest(game.Screen);
+  const std::vector<std::string> lines = Lines(game.Output.Text());
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "start " + started);
+  EXPECT_EQ(lines[1].rfind("key Up ", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1], "key Up " + started) << "the key's drawing is not in its digest";
+  EXPECT_EQ(lines[2].rfind("click 10 20 ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind("right 5 6 ", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4].rfind("expose ", 0), 0u) << lines[4];
+  EXPECT_EQ(lines[5], "close " + now);
+}
+
+TEST(HeadlessWindow, SkipsALineTooLongToReadAndGoesOn) {
+  std::string tooLong = "click 1 2" + std::string(platform::HeadlessWindow::MaxLineLength, ' ');
+  Headless game(tooLong + "\nkey Down\n");
+  game.Form.Log.clear();
+  game.Driver.Run();
+  EXPECT_EQ(game.Form.Log, std::vector<std::string>{"key 40"});
+}
+
+TEST(HeadlessWindow, DigestTellsScreensApartAndSameScreensAlike) {
+  BoxTextRasterizer text;
+  platform::Canvas one(40, 30, text), other(40, 30, text);
+  EXPECT_EQ(platform::HeadlessWindow::Digest(one), platform::HeadlessWindow::Digest(other));
+  other.PenColor = platform::clWhite;
+  other.Rectangle(39, 29, 40, 30);
+  EXPECT_NE(platform::HeadlessWindow::Digest(one), platform::HeadlessWindow::Digest(other));
+  EXPECT_EQ(platform::HeadlessWindow::Digest(one).size(), 16u);
+}
+
+// The player reads each cue as every backend does, and plays into silence,
+// noting what it played.
+TEST(HeadlessMediaPlayer, OpensCuesThroughTheWavReaderAndNotesWhatItPlays) {
+  TempDir dir;
+  WriteWav(dir.File("arrow.wav"));
+  MemoryFile output;
+  platform::HeadlessMediaPlayer player(output.File);
+  player.FileName = dir.File("arrow.wav");
+  player.Open();
+  player.Play();
+  player.Close();
+  player.Play(); // nothing is open
+  player.FileName = dir.File("missing.wav");
+  try {
+    player.Open();
+    FAIL() << "a missing cue opened";
+  } catch (const platform::PlatformError &error) {
+    EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
+  }
+  player.Play(); // the failed cue is not open
+  WriteBytes(dir.File("broken.wav"), "RIFF");
+  player.FileName = dir.File("broken.wav");
+  EXPECT_THROW(player.Open(), platform::PlatformError);
+  EXPECT_EQ(output.Text(), "cue arrow.wav\n");
+}
+
+} // namespace
+} // namespace kelmo::testing

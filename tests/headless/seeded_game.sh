@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Plays the seeded game through the whole headless program, move by move as
+# the game's own code plays it (the seeded_game_script tool), and checks
+# what the program did on each: a move the code makes sounds "arrow.wav", a
+# move it refuses "hammer.wav", and the full board's "reminder.wav" sounds
+# after the move that ends the game and never before; and the same input
+# gives the same screens again.
+#
+# Usage: bash seeded_game.sh <game dir> <seeded_game_script>
+set -euo pipefail
+game_dir=$1 script=$2
+readonly Seed=1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "seeded_game: $*" >&2
+  exit 1
+}
+
+"$script" "$Seed" >"$work/expected.txt" || fail "the seeded game tool failed"
+# The middle of field cell (row, col), 1 to 9, in canvas pixels.
+click_cell() { echo "click $((56 * ($2 + 1) - 80 + 28)) $((56 * ($1 + 1) - 85 + 28))"; }
+steps=0
+while read -r kind what fr fc tr tc _; do
+  [ "$kind" = step ] || continue
+  steps=$((steps + 1))
+  click_cell "$fr" "$fc"
+  click_cell "$tr" "$tc"
+done <"$work/expected.txt" >"$work/input.txt"
+[ "$steps" -gt 10 ] || fail "the tool played only $steps moves"
+
+play() { (cd "$game_dir" && KELMO_SEED=$Seed ./kelmo) <"$work/input.txt" >"$1" 2>"$1.err" ||
+  fail "kelmo ended with status $?: $(tail -n3 "$1.err")"; }
+play "$work/first.txt"
+play "$work/again.txt"
+cmp -s "$work/first.txt" "$work/again.txt" || fail "the same input gave other screens the second time"
+[ ! -s "$work/first.txt.err" ] || fail "kelmo reported: $(head -n3 "$work/first.txt.err")"
+
+# Per move: the cue after its second click, and the screens after each click.
+step=0
+exec 3<"$work/first.txt"
+while read -r kind what _ _ _ _ _ over _ <&4; do
+  [ "$kind" = step ] || continue
+  step=$((step + 1))
+  cues=() screens=()
+  while [ ${#screens[@]} -lt 2 ] && read -r -a line <&3; do
+    case "${line[0]}" in
+    cue) cues+=("${line[1]}") ;;
+    click) screens+=("${line[3]}") ;;
+    esac
+  done
+  [ ${#screens[@]} = 2 ] || fail "move $step: the program wrote no screen for it"
+  case "$what" in
+  moved) [[ " ${cues[*]} " = *" arrow.wav "* ]] || fail "move $step was made without arrow.wav (${cues[*]})" ;;
+  refused) [[ " ${cues[*]} " = *" hammer.wav "* ]] || fail "move $step was refused without hammer.wav (${cues[*]})" ;;
+  esac
+  full=0
+  [[ " ${cues[*]} " = *" reminder.wav "* ]] && full=1
+  [ "$full" = "$over" ] || fail "move $step: the game's code says game over $over, the program's cues (${cues[*]})"
+done 4<"$work/expected.txt"
+echo "seeded_game: $step moves played alike"

@@ -1,0 +1,58 @@
+# The Linux desktop's tests: the unit tests with SDL on its dummy drivers,
+# the real program end to end under a virtual X server, its installation, its
+# Debian package, and the browser version, built from this build's pictures
+# and cues.
+target_compile_definitions(kelmo_tests PRIVATE KELMO_GAME_DIR="${KELMO_GAME_DIR}")
+
+# Tests that need SDL run it headless; leaks inside system libraries are
+# listed in lsan.supp for sanitizer builds. The environment is set on the
+# discovered tests by a file of our own that ctest reads after the discovery:
+# gtest_discover_tests would split a list-valued ENVIRONMENT into separate
+# properties and keep only its first variable.
+# The suppressions name functions, which only a stack unwound in full shows.
+set(KELMO_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp"
+                       "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+gtest_discover_tests(kelmo_tests DISCOVERY_MODE PRE_TEST)
+set(KELMO_TEST_ENVIRONMENT_FILE ${CMAKE_CURRENT_BINARY_DIR}/kelmo_tests_environment.cmake)
+file(WRITE ${KELMO_TEST_ENVIRONMENT_FILE}
+  "set_tests_properties(\${kelmo_tests_TESTS} PROPERTIES ENVIRONMENT "
+  "\"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;${KELMO_LSAN_OPTIONS}\")\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${KELMO_TEST_ENVIRONMENT_FILE})
+
+# End-to-end checks of the real program under a virtual X server, with a
+# small X client for what xdotool cannot do (a window manager's ping and
+# close request, a window passing over the game's).
+add_executable(x_probe e2e_tools/x_probe.cpp)
+target_link_libraries(x_probe PRIVATE PkgConfig::X11)
+file(GLOB KELMO_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/*.sh)
+# Each script starts an X server of its own on a display the server picks,
+# so two may run at once.
+foreach(script ${KELMO_E2E_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e_${name} COMMAND bash ${script} ${KELMO_GAME_DIR})
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300 LABELS e2e
+    ENVIRONMENT "${KELMO_LSAN_OPTIONS};KELMO_X_PROBE=$<TARGET_FILE:x_probe>;KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>")
+endforeach()
+# A whole game, move by move.
+set_tests_properties(e2e_seeded_game PROPERTIES TIMEOUT 900)
+# Alone too: the stall check compares the game's pace with and without a
+# stop, the start-up check wants each ping answered within 2 s while the
+# game counts, and the scaled game paints four times the pixels.
+set_tests_properties(e2e_stall e2e_startup e2e_hidpi PROPERTIES RUN_SERIAL TRUE)
+
+# What `cmake --install` lays out under a prefix chosen at install time, and
+# the installed command started from elsewhere under a virtual X server.
+add_test(NAME install_layout COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install/check.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install_layout PROPERTIES TIMEOUT 300 LABELS e2e
+  ENVIRONMENT "${KELMO_LSAN_OPTIONS}")
+
+# The Debian package, from a Release build of its own in deb/: its contents,
+# lintian, and as root the install, a game and the purge; not as root it is
+# skipped, since the install, the game and the purge could not run. It runs
+# beside other tests, none of which uses apt or dpkg.
+add_test(NAME debian_package COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/check.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(debian_package PROPERTIES TIMEOUT 1800 LABELS e2e RESOURCE_LOCK dpkg
+  SKIP_RETURN_CODE 77)
+
+# The browser version, built and played in headless Chromium.
+add_subdirectory(web)
