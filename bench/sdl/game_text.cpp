@@ -1,6 +1,6 @@
 #include "support/game_text.h"
 
-#include "backends/sdl/ttf_text_rasterizer.h"
+#include "backends/sdl/text_rasterizer.h"
 
 namespace kelmo::bench {
 

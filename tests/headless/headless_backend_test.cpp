@@ -1,9 +1,9 @@
 // The headless backend's translation: its input lines, its window's
 // transcript, its silent player and its text, the shared contract included.
-#include "backends/headless/headless_media_player.h"
-#include "backends/headless/headless_text_rasterizer.h"
-#include "backends/headless/headless_window.h"
 #include "backends/headless/key_mapping.h"
+#include "backends/headless/media_player.h"
+#include "backends/headless/text_rasterizer.h"
+#include "backends/headless/window.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/platform_error.h"
 #include "support/fakes.h"

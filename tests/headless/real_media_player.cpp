@@ -1,6 +1,6 @@
 #include "support/real_media_player.h"
 
-#include "backends/headless/headless_media_player.h"
+#include "backends/headless/media_player.h"
 
 namespace kelmo::testing {
 

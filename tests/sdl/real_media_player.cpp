@@ -1,6 +1,6 @@
 #include "support/real_media_player.h"
 
-#include "backends/sdl/sdl_media_player.h"
+#include "backends/sdl/media_player.h"
 
 namespace kelmo::testing {
 

@@ -1,5 +1,5 @@
-#include "backends/sdl/exit_process_host.h"
-#include "backends/sdl/stderr_message_box_reporter.h"
+#include "backends/sdl/process_host.h"
+#include "backends/sdl/reporter.h"
 #include "platform/driver/platform_error.h"
 
 #include <gtest/gtest.h>

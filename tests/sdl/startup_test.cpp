@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "backends/sdl/sdl_video.h"
-#include "backends/sdl/sdl_window.h"
+#include "backends/sdl/window.h"
 #include "platform/driver/form_driver.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

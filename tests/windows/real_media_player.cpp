@@ -1,6 +1,6 @@
 #include "support/real_media_player.h"
 
-#include "backends/windows/play_sound_media_player.h"
+#include "backends/windows/media_player.h"
 
 namespace kelmo::testing {
 

@@ -1,6 +1,6 @@
 #include "backends/windows/icon_from_bitmap.h"
-#include "backends/windows/message_box_reporter.h"
-#include "backends/windows/windows_process_host.h"
+#include "backends/windows/process_host.h"
+#include "backends/windows/reporter.h"
 #include "platform/driver/heartbeat.h"
 #include "platform/driver/platform_error.h"
 #include "platform/media/bitmap.h"

@@ -1,10 +1,10 @@
 #include "platform/driver/main_window.h"
 
-#include "backends/headless/headless_media_player.h"
-#include "backends/headless/headless_process_host.h"
-#include "backends/headless/headless_reporter.h"
-#include "backends/headless/headless_text_rasterizer.h"
-#include "backends/headless/headless_window.h"
+#include "backends/headless/media_player.h"
+#include "backends/headless/process_host.h"
+#include "backends/headless/reporter.h"
+#include "backends/headless/text_rasterizer.h"
+#include "backends/headless/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
 

@@ -1,12 +1,12 @@
 #include "platform/driver/main_window.h"
 
 #include "backends/sdl/desktop_scale_setting.h"
-#include "backends/sdl/exit_process_host.h"
-#include "backends/sdl/sdl_media_player.h"
+#include "backends/sdl/media_player.h"
+#include "backends/sdl/process_host.h"
+#include "backends/sdl/reporter.h"
 #include "backends/sdl/sdl_video.h"
-#include "backends/sdl/sdl_window.h"
-#include "backends/sdl/stderr_message_box_reporter.h"
-#include "backends/sdl/ttf_text_rasterizer.h"
+#include "backends/sdl/text_rasterizer.h"
+#include "backends/sdl/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
 

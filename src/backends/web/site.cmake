@@ -37,7 +37,7 @@ target_link_options(
   -sMAXIMUM_MEMORY=1GB
   -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0
-  # The page hands the program its presses (page_window.cpp).
+  # The page hands the program its presses (window.cpp).
   "-sEXPORTED_FUNCTIONS=['_main','_kelmo_press']"
   --js-library ${KELMO_WEB_DIR}/kelmo_library.js
   "SHELL:--js-library ${KELMO_WEB_DIR}/kelmo_news.js"

@@ -1,11 +1,11 @@
 #include "platform/driver/main_window.h"
 
-#include "backends/windows/game_window.h"
-#include "backends/windows/gdi_text_rasterizer.h"
-#include "backends/windows/message_box_reporter.h"
-#include "backends/windows/play_sound_media_player.h"
+#include "backends/windows/media_player.h"
+#include "backends/windows/process_host.h"
+#include "backends/windows/reporter.h"
+#include "backends/windows/text_rasterizer.h"
 #include "backends/windows/wide_text.h"
-#include "backends/windows/windows_process_host.h"
+#include "backends/windows/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
 

@@ -1,0 +1,24 @@
+#include "backends/headless/media_player.h"
+
+#include "platform/media/wav_file.h"
+
+#include <filesystem>
+
+namespace kelmo::platform {
+
+void HeadlessMediaPlayer::Open() {
+  OpenCue.clear();
+  ReadWavFile(FileName); // throws PlatformError naming the file
+  OpenCue = std::filesystem::path(FileName).filename().string();
+}
+
+void HeadlessMediaPlayer::Play() {
+  if (Output && !OpenCue.empty())
+    std::fprintf(Output, "cue %s\n", OpenCue.c_str());
+}
+
+void HeadlessMediaPlayer::Close() {
+  OpenCue.clear();
+}
+
+} // namespace kelmo::platform

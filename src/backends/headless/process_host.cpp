@@ -1,0 +1,13 @@
+#include "backends/headless/process_host.h"
+
+#include <cstdlib>
+
+namespace kelmo::platform {
+
+void HeadlessProcessHost::EndProcess(int status) {
+  std::fprintf(Output, "exit %d\n", status);
+  std::fflush(Output);
+  std::exit(status);
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,13 @@
+#include "backends/headless/reporter.h"
+
+#include "platform/driver/platform_error.h"
+
+#include <cstdio>
+
+namespace kelmo::platform {
+
+void HeadlessReporter::Report(const PlatformError &error) {
+  std::fprintf(stderr, "kelmo: %s\n", error.what());
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,14 @@
+#include "backends/sdl/process_host.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace kelmo::platform {
+
+void ExitProcessHost::EndProcess(int status) {
+  SDL_Quit();
+  std::exit(status);
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,58 @@
+#include "backends/sdl/reporter.h"
+
+#include "backends/sdl/modal_owner.h"
+#include "backends/sdl/x11_handles.h"
+#include "os/x11/message_box_picture.h"
+#include "os/x11/x11_message_box.h"
+#include "platform/driver/platform_error.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string_view>
+
+namespace kelmo::platform {
+
+namespace {
+constexpr const char *Title = "Kelmo";
+
+// A message box needs a display: none without video, and the headless
+// drivers have nowhere to show one.
+bool DisplayPresent() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO))
+    return false;
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (!driver)
+    return false;
+  std::string_view name(driver);
+  return name != "dummy" && name != "offscreen";
+}
+} // namespace
+
+void StderrMessageBoxReporter::Report(const PlatformError &error) {
+  std::fprintf(stderr, "kelmo: %s\n", error.what());
+  std::fflush(stderr);
+  if (!DisplayPresent() || ShowOwnBox(error.what()))
+    return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, error.what(),
+                           Owner ? Owner->Window() : nullptr);
+}
+
+// SDL's own box blocks the program until it is answered, the game's window
+// frozen meanwhile; this one lets the window live on while it waits.
+bool StderrMessageBoxReporter::ShowOwnBox(const char *message) {
+  if (!Owner || !Text)
+    return false;
+  MessageBoxPicture picture = DrawMessageBox(*Text, message);
+  std::optional<X11Handles> x11 = X11HandlesOf(Owner->Window());
+  if (!x11)
+    return false;
+  X11MessageBox box;
+  if (!box.Show(x11->Connection, x11->Window, AreaOf(Owner->Window()), Title, picture))
+    return false;
+  while (box.Open())
+    Owner->KeepAliveWhileModal();
+  return !box.Failed();
+}
+
+} // namespace kelmo::platform

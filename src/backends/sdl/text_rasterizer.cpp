@@ -1,0 +1,103 @@
+#include "backends/sdl/text_rasterizer.h"
+
+#include "os/linux/fontconfig_resolver.h"
+#include "platform/driver/platform_error.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace kelmo::platform {
+
+namespace {
+// Font sizes are points on a 96 pixels per inch screen.
+constexpr unsigned ScreenDpi = 96;
+} // namespace
+
+TtfTextRasterizer::TtfTextRasterizer()
+    : TtfTextRasterizer(std::make_unique<FontconfigResolver>()) {}
+
+TtfTextRasterizer::TtfTextRasterizer(std::unique_ptr<FontResolver> resolver)
+    : Resolver(std::move(resolver)) {
+  // TTF_Init counts its callers, so each rasterizer holds one reference.
+  if (TTF_Init() != 0)
+    throw PlatformError("", std::string("cannot start the text renderer: ") + TTF_GetError());
+}
+
+TtfTextRasterizer::~TtfTextRasterizer() {
+  CloseFonts();
+  TTF_Quit();
+}
+
+void TtfTextRasterizer::CloseFonts() {
+  for (auto &[key, font] : Fonts)
+    TTF_CloseFont(font);
+  Fonts.clear();
+}
+
+TTF_Font *TtfTextRasterizer::OpenFont(const FontSpec &font) {
+  FontKey key{font.Name, font.Size, font.Bold};
+  if (auto open = Fonts.find(key); open != Fonts.end())
+    return open->second;
+
+  auto faceKey = std::make_pair(font.Name, font.Bold);
+  auto known = Faces.find(faceKey);
+  if (known == Faces.end()) {
+    std::optional<FontFace> face = Resolver->Resolve(font.Name, font.Bold);
+    if (!face)
+      throw PlatformError(FontName(font), "no installed font can stand in for it");
+    known = Faces.emplace(faceKey, *face).first;
+  }
+  const FontFace &face = known->second;
+
+  TTF_Font *opened =
+      TTF_OpenFontIndexDPI(face.File.c_str(), font.Size, face.Index, ScreenDpi, ScreenDpi);
+  if (!opened)
+    throw PlatformError(FontName(font), face.File + ": " + TTF_GetError());
+  if (font.Bold && !face.Bold)
+    TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+
+  if (Fonts.size() >= MaxFonts)
+    CloseFonts();
+  Fonts.emplace(key, opened);
+  return opened;
+}
+
+const TextMask &TtfTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+  if (const TextMask *known = Masks.Find(font, text))
+    return *known;
+
+  TTF_Font *ttf = OpenFont(font);
+  if (text.empty())
+    return Masks.Empty();
+
+  const std::string line(text);
+  TextMask mask;
+  if (TTF_SizeUTF8(ttf, line.c_str(), &mask.Width, nullptr) != 0)
+    throw PlatformError(FontName(font), TTF_GetError());
+  mask.Height = TTF_FontHeight(ttf);
+  mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, 0);
+
+  // White glyphs on a transparent surface: the alpha is the coverage.
+  SDL_Surface *rendered = TTF_RenderUTF8_Blended(ttf, line.c_str(), {255, 255, 255, 255});
+  if (!rendered)
+    throw PlatformError(FontName(font), TTF_GetError());
+  SDL_Surface *argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!argb)
+    throw PlatformError(FontName(font), SDL_GetError());
+  int width = std::min(mask.Width, argb->w), height = std::min(mask.Height, argb->h);
+  for (int y = 0; y < height; ++y) {
+    auto *row =
+        reinterpret_cast<const std::uint32_t *>(static_cast<const std::uint8_t *>(argb->pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    for (int x = 0; x < width; ++x)
+      mask.Coverage[static_cast<std::size_t>(y) * mask.Width + x] =
+          static_cast<std::uint8_t>(row[x] >> 24);
+  }
+  SDL_FreeSurface(argb);
+
+  return Masks.Keep(font, text, std::move(mask));
+}
+
+} // namespace kelmo::platform

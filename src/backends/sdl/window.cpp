@@ -1,0 +1,178 @@
+#include "backends/sdl/window.h"
+
+#include "backends/sdl/key_mapping.h"
+#include "platform/drawing/canvas.h"
+#include "platform/driver/form_driver.h"
+#include "platform/driver/form_events.h"
+#include "platform/driver/platform_error.h"
+#include "platform/media/bitmap.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace kelmo::platform {
+
+namespace {
+// SDL on X11 counts in device pixels, so the place and size are scaled here.
+SDL_Window *CreateHiddenWindow(const WindowSpec &windowSpec, const Canvas &canvas, int scale) {
+  SDL_Window *window = SDL_CreateWindow(
+      windowSpec.Caption.c_str(), windowSpec.Left * scale, windowSpec.Top * scale,
+      canvas.Width() * scale, canvas.Height() * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window)
+    throw PlatformError("", std::string("cannot create the window: ") + SDL_GetError());
+  return window;
+}
+
+MouseButton ButtonOf(Uint8 button) {
+  switch (button) {
+  case SDL_BUTTON_LEFT:
+    return MouseButton::Left;
+  case SDL_BUTTON_MIDDLE:
+    return MouseButton::Middle;
+  case SDL_BUTTON_RIGHT:
+    return MouseButton::Right;
+  default:
+    return MouseButton::Other;
+  }
+}
+
+// Notes an exposure of the window as SDL queues it, without taking it off the
+// queue: a modal box's wait repaints from this.
+int NoteExposure(void *exposed, SDL_Event *event) {
+  if (event->type == SDL_WINDOWEVENT && (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                         event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+    *static_cast<bool *>(exposed) = true;
+  return 0;
+}
+
+// Events the game has no use for. Dropping them at the source keeps the
+// queue short while a long handler runs, however busily the mouse moves.
+constexpr Uint32 IgnoredEvents[] = {
+    SDL_MOUSEMOTION,
+    SDL_MOUSEBUTTONUP,
+    SDL_MOUSEWHEEL,
+    SDL_KEYUP,
+    SDL_TEXTINPUT,
+    SDL_TEXTEDITING,
+    SDL_TEXTEDITING_EXT,
+    SDL_KEYMAPCHANGED,
+    SDL_FINGERDOWN,
+    SDL_FINGERUP,
+    SDL_FINGERMOTION,
+    SDL_MULTIGESTURE,
+    SDL_DOLLARGESTURE,
+    SDL_DOLLARRECORD,
+    SDL_CLIPBOARDUPDATE,
+    SDL_DROPFILE,
+    SDL_DROPTEXT,
+    SDL_DROPBEGIN,
+    SDL_DROPCOMPLETE,
+    SDL_AUDIODEVICEADDED,
+    SDL_AUDIODEVICEREMOVED,
+    SDL_SENSORUPDATE,
+    SDL_DISPLAYEVENT,
+    SDL_LOCALECHANGED,
+    SDL_RENDER_TARGETS_RESET,
+    SDL_RENDER_DEVICE_RESET,
+};
+} // namespace
+
+SdlWindow::SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale)
+    : Driver(driver), MainWindow(CreateHiddenWindow(windowSpec, canvas, std::max(scale, 1))),
+      Presenter(MainWindow, canvas, std::max(scale, 1)) {
+  Driver.SetScale(std::max(scale, 1));
+  // Closing the window is the form's business (it says farewell first);
+  // without this SDL would add a quit request of its own to the close.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  for (Uint32 type : IgnoredEvents)
+    SDL_EventState(type, SDL_IGNORE);
+  SDL_StopTextInput();
+  SDL_AddEventWatch(NoteExposure, &ExposedWhileModal);
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DelEventWatch(NoteExposure, &ExposedWhileModal);
+  SDL_DestroyWindow(MainWindow);
+}
+
+void SdlWindow::SetIcon(const Bitmap &icon) {
+  if (icon.Empty())
+    return;
+  // SDL copies the pixels; it only wants them writable in its signature.
+  auto *pixels = const_cast<std::uint32_t *>(icon.Row(0));
+  SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, icon.GetWidth(), icon.GetHeight(), 32, icon.GetWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface)
+    return;
+  SDL_SetWindowIcon(MainWindow, surface);
+  SDL_FreeSurface(surface);
+}
+
+void SdlWindow::Show() {
+  SDL_ShowWindow(MainWindow);
+  SDL_RaiseWindow(MainWindow);
+}
+
+void SdlWindow::Present(bool always) {
+  Presenter.Present(always);
+}
+
+void SdlWindow::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    Take(event);
+}
+
+bool SdlWindow::WaitForEvents() {
+  SDL_Event event;
+  if (!SDL_WaitEvent(&event))
+    return false;
+  Take(event);
+  return true;
+}
+
+double SdlWindow::NowMs() {
+  return static_cast<double>(SDL_GetTicks64());
+}
+
+void SdlWindow::Take(const SDL_Event &event) {
+  switch (event.type) {
+  case SDL_KEYDOWN: // auto-repeats included: a held arrow keeps moving
+    Driver.KeyDown(VirtualKeyOf(event.key.keysym));
+    break;
+  case SDL_MOUSEBUTTONDOWN:
+    Driver.MouseDown(ButtonOf(event.button.button), event.button.x, event.button.y);
+    break;
+  case SDL_QUIT: // a request from outside: SIGTERM, SIGINT, a hang-up
+    Driver.CloseRequested();
+    break;
+  case SDL_WINDOWEVENT:
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      Driver.CloseRequested();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Driver.Exposed();
+      break;
+    default:
+      break;
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void SdlWindow::KeepAliveWhileModal() {
+  // Pumping answers the desktop's pings and queues the game's input in SDL
+  // for later; the canvas still holds the last picture, so an exposure is
+  // mended by showing it again.
+  ExposedWhileModal = false;
+  SDL_PumpEvents();
+  Presenter.Present(ExposedWhileModal);
+  SDL_Delay(10);
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backends/sdl/modal_owner.h"
+#include "backends/sdl/presenter.h"
+#include "os/linux/hang_up_forwarding.h"
+#include "platform/driver/main_window.h"
+#include "platform/driver/window_port.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kelmo::platform {
+
+class Bitmap;
+class Canvas;
+class FormDriver;
+
+// The game's window on the desktop, through SDL: the form driver's port.
+// It turns SDL's events into the driver's (keys as Windows virtual-key
+// codes, every mouse button press, close requests from the window, from
+// SIGTERM, SIGINT and a hang-up, exposures) and shows the canvas.
+//
+// While a modal box over the window waits for the player, the window goes on
+// showing its picture and answering the desktop, and the game's input waits
+// in SDL's queue.
+class SdlWindow : public WindowPort, public ModalOwner {
+public:
+  // Creates the window, hidden until the driver shows it, showing the canvas
+  // at `scale` (a client area of the canvas's size times the scale, at the
+  // window's own place times the scale) and telling the driver so.
+  SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow &) = delete;
+  SdlWindow &operator=(const SdlWindow &) = delete;
+
+  SDL_Window *Window() const override { return MainWindow; }
+  void SetIcon(const Bitmap &icon);
+
+  void Show() override;
+  void Present(bool always) override;
+  void PumpEvents() override;
+  bool WaitForEvents() override;
+  double NowMs() override;
+
+  void KeepAliveWhileModal() override;
+
+private:
+  void Take(const SDL_Event &event);
+
+  FormDriver &Driver;
+  SDL_Window *MainWindow;
+  CanvasPresenter Presenter;
+  HangUpForwarding HangUp; // a hang-up is a close request too
+  bool ExposedWhileModal = false;
+};
+
+} // namespace kelmo::platform

@@ -1,0 +1,35 @@
+#include "backends/web/media_player.h"
+
+#include "backends/web/page.h"
+#include "backends/web/page_news.h"
+#include "platform/media/cue_samples.h"
+
+namespace kelmo::platform {
+
+WebMediaPlayer::~WebMediaPlayer() {
+  Close();
+}
+
+void WebMediaPlayer::Open() {
+  // The cue's name tells what happened, whether or not its file plays.
+  Announce(PageNews().CueOpened(FileName));
+  Close();
+  // Web Audio takes every channel count a cue may have, at any rate.
+  CueSamples cue = CueAsFloat(FileName, ReadWavFile(FileName), WavLimits::MaxChannels);
+  // Without Web Audio the cue is still checked, and plays into silence.
+  kelmo_audio_load(cue.Samples.data(), static_cast<int>(cue.Frames()), cue.Channels,
+                   static_cast<int>(cue.SampleRate));
+  CueOpen = true;
+}
+
+void WebMediaPlayer::Play() {
+  if (CueOpen)
+    kelmo_audio_play();
+}
+
+void WebMediaPlayer::Close() {
+  kelmo_audio_close();
+  CueOpen = false;
+}
+
+} // namespace kelmo::platform

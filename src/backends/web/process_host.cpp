@@ -1,0 +1,16 @@
+#include "backends/web/process_host.h"
+
+#include "backends/web/page.h"
+#include "backends/web/window.h"
+
+namespace kelmo::platform {
+
+void PageProcessHost::EndProcess(int) {
+  if (Page)
+    Page->End();
+  kelmo_page_ended();
+  for (;;)
+    kelmo_wait_forever();
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,14 @@
+#include "backends/web/reporter.h"
+
+#include "backends/web/page.h"
+#include "backends/web/page_news.h"
+#include "platform/driver/platform_error.h"
+
+namespace kelmo::platform {
+
+void PageReporter::Report(const PlatformError &error) {
+  kelmo_report_error(error.what());
+  Announce(PageNews().FileNotLoaded(error.what()));
+}
+
+} // namespace kelmo::platform

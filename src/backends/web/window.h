@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backends/web/page_pace.h"
+#include "backends/web/presenter.h"
+#include "platform/driver/window_port.h"
+
+namespace kelmo::platform {
+
+class Canvas;
+class Clock;
+class FormDriver;
+class TextRasterizer;
+
+// The game's page: the form driver's port in the browser. Keys are heard
+// on the whole page and pointer presses on the canvas (kelmo_press); both go
+// to the driver and wake the program if it waits. The program waits for input without
+// polling, and yields to the page from the heartbeat inside the game's busy
+// loops, so the browser paints and takes input meanwhile.
+class PageWindow : public WindowPort {
+public:
+  PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormDriver &driver);
+  ~PageWindow() override;
+  PageWindow(const PageWindow &) = delete;
+  PageWindow &operator=(const PageWindow &) = delete;
+
+  void Show() override {}
+  void Present(bool always) override;
+  void PumpEvents() override;
+  bool WaitForEvents() override;
+  double NowMs() override;
+  // Asking the page for the time costs more than most drawings.
+  int BeatsPerClockReading() const override { return 64; }
+  void MeasurementStarts() override;
+  void MeasurementEnded() override;
+
+  // The game is over for this page: the last picture stays, input stops.
+  void End();
+
+  FormDriver &Driver() { return Forms; }
+
+private:
+  void Attach();
+  void Detach();
+
+  Canvas &Screen;
+  FormDriver &Forms;
+  CanvasPresenter Presenter;
+  PagePace Pacing;
+};
+
+} // namespace kelmo::platform

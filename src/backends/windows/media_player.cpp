@@ -1,0 +1,39 @@
+#include "backends/windows/media_player.h"
+
+#include "backends/windows/playable_wav.h"
+#include "platform/media/wav_file.h"
+
+#include "backends/windows/windows_api.h"
+
+#include <mmsystem.h>
+
+namespace kelmo::platform {
+
+PlaySoundMediaPlayer::~PlaySoundMediaPlayer() {
+  if (!Cue.empty())
+    StopSound();
+}
+
+void PlaySoundMediaPlayer::StopSound() {
+  PlaySoundW(nullptr, nullptr, 0);
+}
+
+void PlaySoundMediaPlayer::Open() {
+  Close();
+  Cue = PlayableWav(FileName, ReadWavFile(FileName));
+}
+
+void PlaySoundMediaPlayer::Play() {
+  if (Cue.empty())
+    return;
+  // A new sound replaces the one playing; failure (no device) is silence.
+  PlaySoundW(reinterpret_cast<LPCWSTR>(Cue.data()), nullptr,
+             SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+}
+
+void PlaySoundMediaPlayer::Close() {
+  StopSound();
+  Cue.clear();
+}
+
+} // namespace kelmo::platform

@@ -1,0 +1,16 @@
+#include "backends/windows/process_host.h"
+
+#include "backends/windows/media_player.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kelmo::platform {
+
+void WindowsProcessHost::EndProcess(int status) {
+  PlaySoundMediaPlayer::StopSound();
+  std::fflush(nullptr);
+  std::exit(status);
+}
+
+} // namespace kelmo::platform
