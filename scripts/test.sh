@@ -79,6 +79,8 @@ if [ -s "$build/suite.log" ]; then
   # ctest's summary from its count on: the tests that failed or did not run.
   sed -n '/tests passed\|tests failed/,$p' "$build/suite.log" | grep -v '^Errors while running CTest' |
     sed 's/^/  /'
+  # The unit tests run as one program: the names of those that failed.
+  grep '^\[  FAILED  \] [^ ]*\.[^ ]*' "$build/suite.log" | sed 's/ (.*//' | sort -u | sed 's/^\[  FAILED  \]/  failed unit test:/'
   skipped=$(grep -c '(Skipped)$' "$build/suite.log")
   [ "$skipped" = 0 ] || echo "  ($skipped of the tests counted as passed above were skipped)"
   echo

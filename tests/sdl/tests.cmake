@@ -4,20 +4,17 @@
 # and cues.
 target_compile_definitions(kelmo_tests PRIVATE KELMO_GAME_DIR="${KELMO_GAME_DIR}")
 
-# Tests that need SDL run it headless; leaks inside system libraries are
-# listed in lsan.supp for sanitizer builds. The environment is set on the
-# discovered tests by a file of our own that ctest reads after the discovery:
-# gtest_discover_tests would split a list-valued ENVIRONMENT into separate
-# properties and keep only its first variable.
-# The suppressions name functions, which only a stack unwound in full shows.
+# The unit tests run as one program, as on Windows: one start of a sanitizer
+# build with its fonts and SDL takes longer than most tests, and 320 starts
+# cost the suite three minutes of its two cores. A failure lists the failed
+# tests by name at the end of the program's output. SDL runs on its dummy
+# drivers; leaks inside system libraries are listed in lsan.supp, whose
+# suppressions name functions, which only a stack unwound in full shows.
 set(KELMO_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp"
                        "ASAN_OPTIONS=fast_unwind_on_malloc=0")
-gtest_discover_tests(kelmo_tests DISCOVERY_MODE PRE_TEST)
-set(KELMO_TEST_ENVIRONMENT_FILE ${CMAKE_CURRENT_BINARY_DIR}/kelmo_tests_environment.cmake)
-file(WRITE ${KELMO_TEST_ENVIRONMENT_FILE}
-  "set_tests_properties(\${kelmo_tests_TESTS} PROPERTIES ENVIRONMENT "
-  "\"SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;${KELMO_LSAN_OPTIONS}\")\n")
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${KELMO_TEST_ENVIRONMENT_FILE})
+add_test(NAME kelmo_tests COMMAND kelmo_tests)
+set_tests_properties(kelmo_tests PROPERTIES TIMEOUT 600 ENVIRONMENT
+  "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;${KELMO_LSAN_OPTIONS}")
 
 # End-to-end checks of the real program under a virtual X server, with a
 # small X client for what xdotool cannot do (a window manager's ping and
