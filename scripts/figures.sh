@@ -7,7 +7,8 @@
 #
 # "pace" measures instead how long a cell of a ball's travel takes on every
 # backend in one run (the desktop, the page, the page with its CPU slowed
-# down four times, Wine), in rounds, with the ratios (lib/pace_figures.sh).
+# down four times, Wine, the desktop again), in rounds, with the ratios and
+# their medians (lib/pace_figures.sh).
 #
 # Usage: scripts/figures.sh [build dir]   (default build-release)
 #        scripts/figures.sh pace [rounds]   (default 5)
