@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace kelmo::testing {
 namespace {
@@ -83,22 +84,45 @@ TEST(FormDriver, InputDuringAHandlerWaitsInOrderAndNoHandlerStartsInsideAnother)
   EXPECT_EQ(driven.Form.MaxDepth, 1);
 }
 
+// The README promises 4096 waiting presses: a burst while a handler runs
+// acts in full and in order, the presses past it are dropped, and a close
+// request after them still ends the game.
 TEST(FormDriver, HoldsABoundedQueueOfPressesButAlwaysTakesACloseRequest) {
-  Driven driven;
-  driven.Settle();
-  driven.Form.OnKey = [&](int key) {
-    if (key != 1)
-      return;
-    for (std::size_t i = 0; i < FormDriver::MaxWaitingEvents + 100; ++i)
-      driven.Driver.KeyDown(7);
-    driven.Driver.CloseRequested();
+  constexpr int Promised = 4096;
+  struct Case {
+    const char *Name;
+    int Presses;
+    int Acted;
+  } cases[] = {
+      {"one under the bound", Promised - 1, Promised - 1},
+      {"just at the bound", Promised, Promised},
+      {"one past it", Promised + 1, Promised},
+      {"far past it", Promised + 500, Promised},
   };
-  driven.Driver.KeyDown(1);
-  driven.Driver.RunPending();
-  EXPECT_EQ(std::count(driven.Form.Log.begin(), driven.Form.Log.end(), "key 7"),
-            static_cast<long>(FormDriver::MaxWaitingEvents));
-  EXPECT_EQ(driven.Form.Log.back(), "close");
-  EXPECT_EQ(driven.Host.Statuses, std::vector<int>{0});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Driven driven;
+    driven.Settle();
+    driven.Form.OnKey = [&](int) {
+      // Each press a cell of its own, so that the order shows.
+      for (int i = 0; i < c.Presses; ++i)
+        driven.Driver.MouseDown(MouseButton::Left, i % 700, i / 700);
+      driven.Driver.CloseRequested();
+    };
+    driven.Driver.KeyDown(1);
+    driven.Driver.RunPending();
+
+    std::vector<std::string> expected = {"key 1"};
+    for (int i = 0; i < c.Acted; ++i)
+      expected.push_back("mouse left " + std::to_string(i % 700) + " " + std::to_string(i / 700));
+    expected.push_back("close");
+    ASSERT_EQ(driven.Form.Log.size(), expected.size());
+    auto differ = std::mismatch(expected.begin(), expected.end(), driven.Form.Log.begin());
+    EXPECT_TRUE(differ.first == expected.end())
+        << "event " << (differ.first - expected.begin()) << ": expected " << *differ.first
+        << ", got " << *differ.second;
+    EXPECT_EQ(driven.Host.Statuses, std::vector<int>{0});
+  }
 }
 
 TEST(FormDriver, ShowsDrawingsAtMostEveryRefreshInsideABusyLoopAndAfterEveryHandler) {
