@@ -116,11 +116,13 @@ TEST(FormDriver, HoldsABoundedQueueOfPressesButAlwaysTakesACloseRequest) {
     for (int i = 0; i < c.Acted; ++i)
       expected.push_back("mouse left " + std::to_string(i % 700) + " " + std::to_string(i / 700));
     expected.push_back("close");
-    ASSERT_EQ(driven.Form.Log.size(), expected.size());
-    auto differ = std::mismatch(expected.begin(), expected.end(), driven.Form.Log.begin());
-    EXPECT_TRUE(differ.first == expected.end())
-        << "event " << (differ.first - expected.begin()) << ": expected " << *differ.first
-        << ", got " << *differ.second;
+    const std::vector<std::string> &got = driven.Form.Log;
+    EXPECT_EQ(got.size(), expected.size()) << "events";
+    for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i)
+      if (got[i] != expected[i]) {
+        ADD_FAILURE() << "event " << i << ": expected " << expected[i] << ", got " << got[i];
+        break;
+      }
     EXPECT_EQ(driven.Host.Statuses, std::vector<int>{0});
   }
 }
