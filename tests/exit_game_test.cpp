@@ -1,6 +1,10 @@
 #include "support/test_form.h"
 
 #include "platform/driver/error_report.h"
+#include "platform/driver/farewell_player.h"
+#include "platform/driver/form_driver.h"
+#include "support/fake_port.h"
+#include "support/recording_form.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,51 @@ TEST(ExitGame, MissingFarewellCueIsReportedAndTheGameGoesOn) {
     EXPECT_FALSE(ended);
     EXPECT_EQ(reporter.Errors.size(), 2u);
   }
+}
+
+// A close request from outside with the farewell cue missing ends the game
+// as any close does: after the farewell's 170 pauses, not before and not
+// after more. The pauses are counted in drawings of "*", so the bound is the
+// calibrated pause itself, whatever the machine's speed.
+TEST(ExitGame, ACloseRequestWithoutTheFarewellCueWaitsTheFarewellsPausesThenEnds) {
+  struct Case {
+    double DelayFactor;
+    int ExpectStars; // drawings of the 170 pauses
+  } cases[] = {{0, 170}, {6000, 170 * 5}, {190000, 170 * 101}};
+  for (const Case &c : cases)
+    for (bool missing : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "delay " << c.DelayFactor << (missing ? ", cue missing" : ", cue there"));
+      TestForm t;
+      t.Text.Recording = true;
+      if (missing)
+        t.Player.Missing.insert("voltage.wav");
+      RecordingReporter reporter;
+      RecordingHost driverHost;
+      platform::FarewellPlayer farewell(t.Player, reporter);
+      TForm1 form(FormServices{t.Canvas, farewell, t.Clock, t.Random, t.Host, t.Stalls});
+      form.AppDir = "/game";
+      form.SoundOn = 1;
+      form.DelayFactor = c.DelayFactor;
+      platform::FormDriver driver(t.Canvas, reporter, driverHost);
+      FakePort port(t.Canvas);
+      driver.SetFarewellPlayer(&farewell);
+      driver.SetPort(&port);
+      driver.SetForm(&form);
+      const int starsBefore = t.Stars();
+
+      std::optional<int> status;
+      driver.CloseRequested();
+      try {
+        driver.RunPending();
+      } catch (const ProcessEnded &end) {
+        status = end.Status;
+      }
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(t.Stars() - starsBefore, c.ExpectStars);
+      EXPECT_EQ(reporter.Errors.size(), missing ? 1u : 0u);
+      EXPECT_TRUE(driverHost.Statuses.empty()); // the form's own end, not the driver's mend
+    }
 }
 
 } // namespace
