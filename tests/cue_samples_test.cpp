@@ -90,10 +90,11 @@ TEST(CueAsFloat, RefusesWhatItCannotBound) {
   noChannels.Channels = 0;
   platform::WavFile oddDepth = fine;
   oddDepth.BitsPerSample = 12;
-  // One byte past the most samples a cue may hold, in a file of that size.
+  // One byte past the most samples a cue may hold: 8-bit samples filling a
+  // file of 16 MB, the largest cue file the README allows, and one more.
   platform::WavFile tooMany = fine;
   tooMany.BitsPerSample = 8;
-  tooMany.Bytes.assign(platform::CueSampleLimits::MaxSamples + 1, 0x80);
+  tooMany.Bytes.assign((std::size_t{16} << 20) + 1, 0x80);
   tooMany.DataOffset = 0;
   tooMany.DataBytes = tooMany.Bytes.size();
 
