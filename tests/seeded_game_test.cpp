@@ -1,9 +1,12 @@
+#include "support/pinned_seeded_game.h"
 #include "support/seeded_game.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace kelmo::testing {
 namespace {
@@ -13,45 +16,58 @@ namespace {
 // first board, a move that clears its run, a refused move, the game's end.
 constexpr std::uint64_t EndToEndSeed = 1;
 
-TEST(SeededGame, TheSameSeedPlaysTheSameGame) {
-  const SeededGame first = PlaySeededGame(EndToEndSeed), again = PlaySeededGame(EndToEndSeed);
-  const SeededGame other = PlaySeededGame(EndToEndSeed + 1);
-  EXPECT_EQ(first.FirstField, again.FirstField);
-  ASSERT_EQ(first.Steps.size(), again.Steps.size());
-  for (std::size_t i = 0; i < first.Steps.size(); ++i)
-    EXPECT_EQ(first.Steps[i].Field, again.Steps[i].Field) << "after move " << i + 1;
-  EXPECT_NE(first.FirstField, other.FirstField) << "another seed deals other balls";
+// The move that led to a board, written as the pinned boards write it.
+std::string MoveText(std::size_t number, const SeededStep &step) {
+  std::string text = "move " + std::to_string(number) + ": " +
+                     (step.What == SeededStep::Kind::Moved ? "moved " : "refused ") +
+                     std::to_string(step.FromRow) + " " + std::to_string(step.FromCol) + " to " +
+                     std::to_string(step.ToRow) + " " + std::to_string(step.ToCol) + ", score " +
+                     std::to_string(step.Score);
+  return step.GameOver ? text + ", game over" : text;
 }
 
-// A board's digest: FNV-1a over its nine rows.
-std::uint32_t Digest(const std::vector<std::string> &field) {
-  std::uint32_t hash = 2166136261u;
-  for (const std::string &row : field)
-    for (char cell : row)
-      hash = (hash ^ static_cast<unsigned char>(cell)) * 16777619u;
-  return hash;
+// The first cell in which two fields differ, by row and column from 1, or
+// nothing when they are alike.
+std::string FirstDifference(const std::vector<std::string> &expected,
+                            const std::vector<std::string> &got) {
+  if (got.size() != expected.size())
+    return std::to_string(got.size()) + " rows, not " + std::to_string(expected.size());
+  for (std::size_t r = 0; r < expected.size(); ++r) {
+    if (got[r].size() != expected[r].size())
+      return "row " + std::to_string(r + 1) + " is \"" + got[r] + "\"";
+    for (std::size_t c = 0; c < expected[r].size(); ++c)
+      if (got[r][c] != expected[r][c])
+        return "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) +
+               ": expected '" + expected[r][c] + "', got '" + got[r][c] + "'";
+  }
+  return "";
 }
 
-// The seeded game pinned on its own, board by board, from a run whose boards
-// were read by eye: five balls first, three new ones after each move without
-// a run, the run of five sixes gone with no new balls, the refused move
-// changing nothing, the full board at the end. Every build plays this test,
-// so a change in what the seed deals (the generator, a spawn rule, a run
-// rule) fails wherever it comes in, not only where the game is compared
+// The seeded game against its pinned boards, dealt twice in one process so
+// that nothing of one game carries into the next. Every build plays this
+// test, so a change in what the seed deals (the generator, a spawn rule, a
+// run rule) fails wherever it comes in, not only where the game is compared
 // with its own build of the tool.
-TEST(SeededGame, PlaysThePinnedBoards) {
-  constexpr std::array<std::uint32_t, 30> Pinned = {
-      0x0fb8425fu, 0x620e98d5u, 0x912a4664u, 0xff8e66adu, 0xdb5e8e85u, 0xec48622bu,
-      0x7ce1d258u, 0x7ce1d258u, 0x28c35018u, 0x8ea29dfcu, 0x8a4a12d1u, 0x01ec1dc2u,
-      0x0d38f7bbu, 0xa995d1eeu, 0x1525d602u, 0x073903bdu, 0xfc2be03eu, 0x47bf30f3u,
-      0x63686a62u, 0x23a8c76bu, 0x820a4050u, 0xcd19f5b6u, 0x63992315u, 0xd83212afu,
-      0x90437195u, 0x8a13bebcu, 0x1192ffe2u, 0x142a9561u, 0x261a280eu, 0xd1f074a3u,
-  };
-  const SeededGame game = PlaySeededGame(EndToEndSeed);
-  EXPECT_EQ(Digest(game.FirstField), Pinned[0]) << "the first board";
-  for (std::size_t i = 0; i < game.Steps.size() && i + 1 < Pinned.size(); ++i)
-    EXPECT_EQ(Digest(game.Steps[i].Field), Pinned[i + 1]) << "the board after move " << i + 1;
-  EXPECT_EQ(game.Steps.size() + 1, Pinned.size()) << "moves until the board is full";
+TEST(SeededGame, PlaysThePinnedBoardsEveryTimeTheSeedIsGiven) {
+  const std::vector<PinnedBoard> &pinned = PinnedSeededGame();
+  for (const char *which : {"the first game", "the same seed again"}) {
+    SCOPED_TRACE(which);
+    const SeededGame game = PlaySeededGame(EndToEndSeed);
+    std::vector<PinnedBoard> played = {{"first board", game.FirstField}};
+    for (std::size_t i = 0; i < game.Steps.size(); ++i)
+      played.push_back({MoveText(i + 1, game.Steps[i]), game.Steps[i].Field});
+    EXPECT_EQ(played.size(), pinned.size()) << "boards until the board is full";
+    for (std::size_t i = 0; i < std::min(played.size(), pinned.size()); ++i) {
+      EXPECT_EQ(played[i].Move, pinned[i].Move) << "board " << i;
+      const std::string difference = FirstDifference(pinned[i].Rows, played[i].Rows);
+      if (!difference.empty()) {
+        ADD_FAILURE() << pinned[i].Move << ": " << difference;
+        break; // every later board follows from this one
+      }
+    }
+  }
+  EXPECT_NE(PlaySeededGame(EndToEndSeed + 1).FirstField, pinned.front().Rows)
+      << "another seed deals other balls";
 }
 
 TEST(SeededGame, ClearsARunRefusesAMoveAndPlaysToTheEnd) {
