@@ -41,23 +41,58 @@ async function paceOfAPage() {
   }
 }
 
+// Pages already measured, in order: the two tests below share them, so one
+// page serves both unless one of them asks for another.
+const pages = [];
+async function nthPage(n) {
+  while (pages.length <= n)
+    pages.push(await paceOfAPage());
+  return pages[n];
+}
+
 // Another program busy for a second or two can move one page's ratio; the
-// fault moves every page's. So a page outside the bounds is followed by a
-// second one before the check fails.
-test("the count's first passes cost what its later ones do", async () => {
+// fault moves every page's. So a page outside the bounds is followed by
+// another before the check fails.
+async function withinOnSomePage(attempts, ratioOf, lowest, highest, what) {
   let ratio = 0;
-  for (let attempt = 1; attempt <= 2; attempt++) {
-    const pace = await paceOfAPage();
+  for (let attempt = 0; attempt < attempts; attempt++) {
+    ratio = ratioOf(await nthPage(attempt));
+    if (ratio >= lowest && ratio <= highest)
+      return;
+    console.log(`${what} ${ratio.toFixed(2)} outside ${lowest} to ${highest}; another page`);
+  }
+  assert.fail(`${what} ${ratio.toFixed(2)}, outside ${lowest} to ${highest}`);
+}
+
+test("the count's first passes cost what its later ones do", async () => {
+  await withinOnSomePage(2, (pace) => {
     const slots = pace.countingSlotMsPerPass;
     assert.ok(slots.length >= 8, `a count of ${slots.length} quarter seconds`);
     assert.ok(pace.countingPasses > 1000 && pace.pausePasses > 1000, 'both loops were timed');
-    ratio = median(slots.slice(0, 4)) / median(slots);
+    const ratio = median(slots.slice(0, 4)) / median(slots);
     console.log(`a pass of the count, quarter second by quarter second: ` +
                 `${slots.map(us).join(', ')}; first second / all ${ratio.toFixed(2)}; ` +
                 `a pass of the pauses ${us(pace.pauseMsPerPass)} (${pace.pausePasses} passes)`);
-    if (ratio >= Lowest && ratio <= Highest)
-      break;
-  }
-  assert.ok(ratio >= Lowest && ratio <= Highest,
-            `first second / all ${ratio.toFixed(2)}, outside ${Lowest} to ${Highest}`);
+    return ratio;
+  }, Lowest, Highest, 'first second / all');
+});
+
+// The ball's pace is what a pass of the pauses costs against a pass of the
+// count: a pause repeats the count's drawing without its reading of the
+// clock, so on the desktop and under Wine a pause pass costs about 0.38 of a
+// count pass, and in the page 0.41 to 0.46 (with the CPU slowed down four
+// times too). A page whose loops cost otherwise moves its ball as much: with
+// the pace meter reading the clock on every pass the ratio came to 0.53 and
+// the ball took 366 ms a cell against 285. The bounds take a ball a third
+// faster or a sixth slower than the page's usual one. The count's figure is
+// the middle quarter second, as above.
+const PauseLowest = 0.34, PauseHighest = 0.49;
+test('a pass of the pauses costs against a pass of the count what it does on the desktop',
+     async () => {
+  await withinOnSomePage(3, (pace) => {
+    const ratio = pace.pauseMsPerPass / median(pace.countingSlotMsPerPass);
+    console.log(`a pass of the pauses ${us(pace.pauseMsPerPass)} against one of the count ` +
+                `${us(median(pace.countingSlotMsPerPass))}: ${ratio.toFixed(3)}`);
+    return ratio;
+  }, PauseLowest, PauseHighest, 'pause pass / count pass');
 });
