@@ -107,6 +107,8 @@ four_seconds() {
     fi
     echo "(a game counted for less than four seconds; played again)" >&2
   done
+  echo "three games of $* counted for less than four seconds" >&2
+  return 1
 }
 
 # per_cent <a> <b>: a as a per cent of b.
@@ -122,12 +124,13 @@ pace_figures() {
   local pages=() slows=() wines=() agains=()
   # Each starts early enough to reach its count between the turns to 7 and
   # to 0 (Wine, started as a player starts it, takes two to three seconds to
-  # its first picture, a slowed page two and a half), so each counts from 0
-  # to 4; one that does not is played again.
+  # its first picture, a page a quarter second and its second of warm-up,
+  # slowed down or not), so each counts from 0 to 4; one that does not is
+  # played again.
   for round in $(seq 1 "$rounds"); do
     four_seconds page_pace 1 7 || return 1
     local page=$page_cell_ms page_s=$page_count_s
-    four_seconds page_pace 4 5 || return 1
+    four_seconds page_pace 4 7 || return 1
     local slow=$page_cell_ms slow_s=$page_count_s
     four_seconds window_pace 7 "$desktop" ./kelmo || return 1
     local linux=$cell_ms
