@@ -24,55 +24,6 @@ wait_for_digit() {
   until [ "$(($(date +%s) % 10))" = "$1" ]; do sleep 0.02; done
 }
 
-# find_straight_move: the ball with the longest straight run of empty cells
-# beside it, as "row col drow dcol cells" (a straight way is the only
-# shortest one, so the ball travels exactly that many cells).
-find_straight_move() {
-  local r c best="" most=0
-  for r in $(seq 2 10); do
-    for c in $(seq 2 10); do
-      [ "$(at "$r" "$c")" = o ] || continue
-      for d in "0 1" "0 -1" "1 0" "-1 0"; do
-        set -- $d
-        local n=0 nr=$((r + $1)) nc=$((c + $2))
-        while [ $nr -ge 2 ] && [ $nr -le 10 ] && [ $nc -ge 2 ] && [ $nc -le 10 ] &&
-          [ "$(at $nr $nc)" = . ]; do
-          n=$((n + 1)) nr=$((nr + $1)) nc=$((nc + $2))
-        done
-        [ $n -gt $most ] && most=$n best="$r $c $1 $2 $n"
-      done
-    done
-  done
-  [ -n "$best" ] && echo "$best"
-}
-
-# pace: moves a ball along a straight run; sets cell_ms to the milliseconds
-# a cell took, from the press on the goal until the ball covers its middle.
-pace() {
-  snap
-  local br bc dr dc n
-  read -r br bc dr dc n < <(find_straight_move) || fail "no ball can move (see $work/shot$shot.png)"
-  [ "$n" -ge 3 ] || fail "no straight way of three cells (see $work/shot$shot.png)"
-  click_cell "$br" "$bc"
-  local deadline=$((SECONDS + 15))
-  until snap && [ "$(pixel "shot$shot" $(($(cell_x "$bc") + 2)) $(($(cell_y "$br") + 2)))" = "255 255 0" ]; do
-    [ $SECONDS -lt $deadline ] || fail "no yellow frame on the ball at $br,$bc (see $work/shot$shot.png)"
-    sleep 0.2
-  done
-  local tr=$((br + dr * n)) tc=$((bc + dc * n))
-  local started arrival pressed
-  started=$(date +%s%3N)
-  "$probe" change "$window" $(($(cell_x "$tc") + 28)) $(($(cell_y "$tr") + 22)) >"$work/arrival" &
-  local watcher=$!
-  sleep 0.3 # the probe has read the empty cell
-  pressed=$(date +%s%3N)
-  click_cell "$tr" "$tc"
-  wait "$watcher" || fail "the ball never reached $tr,$tc"
-  arrival=$(cat "$work/arrival")
-  # The middle is covered half a cell before the ball arrives.
-  cell_ms=$(((arrival - (pressed - started)) * 10 / (n * 10 - 5)))
-}
-
 game_dir=$(cd "${1:-.}" && pwd) || fail "usage: bash $name.sh <game dir>"
 start_display
 game_folder=$game_dir game_command=""
