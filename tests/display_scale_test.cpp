@@ -94,5 +94,14 @@ TEST(WholeScaleOfDpi, TakesTheWholePartOfDpiOver96) {
   EXPECT_EQ(WholeScaleOfDpi(1e9), MaxDisplayScale);
 }
 
+// The scale goes up to 16, from a setting or from the desktop's DPI.
+TEST(WholeScale, TakesAScaleUpTo16AndNoMore) {
+  EXPECT_EQ(ParseWholeScale("16"), 16);
+  EXPECT_EQ(ParseWholeScale("17"), std::nullopt);
+  EXPECT_EQ(WholeScaleOfDpi(16 * 96), 16);
+  EXPECT_EQ(WholeScaleOfDpi(17 * 96), 16);
+  EXPECT_EQ(DesktopScale({std::nullopt, std::nullopt, "16"}, Canvas, {737 * 17, 586 * 17}), 16);
+}
+
 } // namespace
 } // namespace kelmo::platform

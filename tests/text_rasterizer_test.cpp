@@ -78,12 +78,13 @@ TEST_P(TextRasterizerTest, EmptyTextIsAnEmptyMask) {
   EXPECT_TRUE(mask.Coverage.empty());
 }
 
-// More texts and sizes than the caches hold still render each correctly.
+// More texts and sizes than the caches hold (512 masks) still render each
+// correctly.
 TEST_P(TextRasterizerTest, RendersAlikeAfterTheCachesOverflow) {
   auto text = GetParam().Make();
   FontSpec font{"courier new", 15, true};
   TextMask first = text->Render(font, "Score");
-  for (int i = 0; i < static_cast<int>(platform::TextMaskCache::MaxMasks) + 10; ++i)
+  for (int i = 0; i < 512 + 10; ++i)
     text->Render(FontSpec{"courier new", 8 + i % 30, i % 2 == 0}, std::to_string(i));
   TextMask again = text->Render(font, "Score");
   EXPECT_EQ(again.Width, first.Width);

@@ -164,12 +164,14 @@ TEST(HeadlessWindow, PlaysEachLineAndWritesTheScreenAfterIt) {
   EXPECT_EQ(lines[5], "close " + now);
 }
 
+// A line of 256 characters is read; one longer is skipped and the next
+// line still comes.
 TEST(HeadlessWindow, SkipsALineTooLongToReadAndGoesOn) {
-  std::string tooLong = "click 1 2" + std::string(platform::HeadlessWindow::MaxLineLength, ' ');
-  Headless game(tooLong + "\nkey Down\n");
+  const std::string longest = "click 1 2" + std::string(256 - 9, ' ');
+  Headless game(longest + "\n" + longest + " \nkey Down\n");
   game.Form.Log.clear();
   game.Driver.Run();
-  EXPECT_EQ(game.Form.Log, std::vector<std::string>{"key 40"});
+  EXPECT_EQ(game.Form.Log, (std::vector<std::string>{"mouse left 1 2", "key 40"}));
 }
 
 TEST(HeadlessWindow, DigestTellsScreensApartAndSameScreensAlike) {

@@ -45,12 +45,15 @@ const FormatCase FormatCases[] = {
     {"16-bit, 8 channels, 384 kHz", 384000, 16, 8, 38400},
     {"the lowest rate", 1000, 16, 1, 500},
     {"the longest cue allowed, at the lowest rate", 1000, 8, 1, 30000},
+    {"the longest cue allowed, at the highest rate", 384000, 8, 1, 30 * 384000},
 };
 
 TEST(CueConversion, EveryAllowedFormatConvertsToItsLengthWithinTheBound) {
   const SDL_AudioSpec device = DeviceFormat();
   const std::uint64_t bound = platform::MaxConvertedCueBytes(device);
-  EXPECT_LT(bound, 6'000'000u) << "30 s at 44.1 kHz, 16-bit stereo, and a little";
+  // The README's promise: at most 5.3 MB, 30 s at 44.1 kHz, 16-bit stereo,
+  // and a little.
+  EXPECT_LE(static_cast<double>(bound), 5.3 * 1024 * 1024);
   for (const FormatCase &test : FormatCases) {
     SCOPED_TRACE(test.Name);
     WavFile wav = Wav(test.Rate, test.Bits, test.Channels, test.Frames);
