@@ -73,12 +73,24 @@ TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServerInOrderWithTheirPrior
 
 TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) {
   {
-    SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
-    speaker.Say("nobody hears this", Urgency::Polite);
-    speaker.Say("nor this", Urgency::Assertive);
+    // Where the desktop's own server would listen, in a folder of our own.
+    const std::string runtime =
+        std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ::setenv("XDG_RUNTIME_DIR", Folder.Path().c_str(), 1);
+    ::unsetenv("SPEECHD_ADDRESS");
+    {
+      SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+      speaker.Say("nobody hears this", Urgency::Polite);
+      speaker.Say("nor this", Urgency::Assertive);
+    }
+    // A speaker that started a server would have left it listening here.
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "speech-dispatcher"));
+    if (runtime.empty())
+      ::unsetenv("XDG_RUNTIME_DIR");
+    else
+      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + SocketPath).c_str(), 1);
   }
-  // A speaker that started a server would have left it listening here.
-  EXPECT_FALSE(std::filesystem::exists(SocketPath));
 
   SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
   speaker.Say("lost", Urgency::Polite);

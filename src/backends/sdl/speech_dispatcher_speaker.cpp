@@ -23,7 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 // A player who starts a screen reader during a game is heard within this.
 constexpr auto ProbeInterval = std::chrono::seconds(3);
-// How long the end of the game waits for a server that holds the worker up.
+// How long the end of the game waits for the last sentences, and then for a
+// server that holds the worker up.
 constexpr auto FarewellWait = std::chrono::milliseconds(500);
 
 struct Sentence {
@@ -104,10 +105,11 @@ void SpeechDispatcherSpeaker::Worker::Run() {
       Wake.wait_until(lock, nextProbe, ready);
     else
       Wake.wait(lock, ready);
-    if (Stopping)
-      break;
-    if (Queue.empty())
+    if (Queue.empty()) {
+      if (Stopping)
+        break;
       continue;
+    }
     Sentence sentence = std::move(Queue.front());
     Queue.pop_front();
     lock.unlock();
@@ -137,13 +139,17 @@ SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {
   if (Shared->Setting == platform::NarrationSetting::Off)
     return;
   std::unique_lock<std::mutex> lock(Shared->Lock);
+  // The last sentences (the farewell, the final score) still go out, for
+  // as long as the server takes them promptly.
   Shared->Stopping = true;
-  Shared->Queue.clear();
+  Shared->Wake.notify_all();
+  if (Shared->Wake.wait_for(lock, FarewellWait, [this] { return Shared->Finished; }))
+    return;
   // A server that takes a sentence and never answers holds the worker in a
   // read: ending the connection's socket ends that read.
+  Shared->Queue.clear();
   if (Shared->Connection != nullptr)
     shutdown(Shared->Connection->socket, SHUT_RDWR);
-  Shared->Wake.notify_all();
   // A worker still stuck (in a connection's first handshake) is left to the
   // end of the process; it holds its own share of the state.
   Shared->Wake.wait_for(lock, FarewellWait, [this] { return Shared->Finished; });
