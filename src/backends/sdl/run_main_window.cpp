@@ -9,6 +9,7 @@
 #include "backends/sdl/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
+#include "platform/services/silent_speaker.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,7 +24,8 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     StderrMessageBoxReporter reporter;
     SdlMediaPlayer sound;
     ExitProcessHost host;
-    GameSession game({canvas, sound, reporter, host}, makeForm);
+    SilentSpeaker speaker;
+    GameSession game({canvas, sound, reporter, host, speaker}, makeForm);
 
     SdlWindow window(windowSpec, canvas, game.Driver, DesktopScaleSetting(windowSpec));
     window.SetIcon(icon);

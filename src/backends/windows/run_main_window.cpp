@@ -8,6 +8,7 @@
 #include "backends/windows/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
+#include "platform/services/silent_speaker.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,7 +22,8 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     MessageBoxReporter reporter;
     PlaySoundMediaPlayer sound;
     WindowsProcessHost host;
-    GameSession game({canvas, sound, reporter, host}, makeForm);
+    SilentSpeaker speaker;
+    GameSession game({canvas, sound, reporter, host, speaker}, makeForm);
 
     GameWindow window(windowSpec, canvas, game.Driver);
     window.SetIcon(icon);
