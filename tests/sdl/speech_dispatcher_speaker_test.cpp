@@ -95,12 +95,13 @@ TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) 
   SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
   speaker.Say("lost", Urgency::Polite);
   FakeSpeechServer server(SocketPath); // the player starts one during the game
-  // The first sentence may or may not have waited for the server; the next
-  // one reaches it.
-  speaker.Say("heard", Urgency::Polite);
-  auto heard = Texts(server.WaitForSentences(1, Patience));
-  if (heard == std::vector<std::string>{"lost"})
-    heard = Texts(server.WaitForSentences(2, Patience));
+  // Sentences said soon after a failed try are dropped (the first may have
+  // come after the server); a later one reaches the new server.
+  std::vector<std::string> heard;
+  for (int tries = 0; tries < 50 && (heard.empty() || heard.back() != "heard"); ++tries) {
+    speaker.Say("heard", Urgency::Polite);
+    heard = Texts(server.WaitForSentences(heard.size() + 1, 200ms));
+  }
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.back(), "heard");
 }

@@ -23,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 
 // A player who starts a screen reader during a game is heard within this.
 constexpr auto ProbeInterval = std::chrono::seconds(3);
+// Without a server, sentences are dropped for this long before the next
+// try: each failed try costs a little (and libspeechd keeps a few bytes).
+constexpr auto RetryInterval = std::chrono::seconds(1);
 // How long the end of the game waits for the last sentences, and then for a
 // server that holds the worker up.
 constexpr auto FarewellWait = std::chrono::milliseconds(500);
@@ -92,6 +95,7 @@ void SpeechDispatcherSpeaker::Worker::Run() {
 
   const bool askDesktop = Setting == platform::NarrationSetting::Auto;
   Clock::time_point nextProbe = Clock::now();
+  Clock::time_point nextConnect = nextProbe;
   std::unique_lock<std::mutex> lock(Lock);
   for (;;) {
     if (askDesktop && Clock::now() >= nextProbe) {
@@ -113,8 +117,11 @@ void SpeechDispatcherSpeaker::Worker::Run() {
     Sentence sentence = std::move(Queue.front());
     Queue.pop_front();
     lock.unlock();
-    if (Connection == nullptr)
+    if (Connection == nullptr && Clock::now() >= nextConnect) {
       Connect();
+      if (Connection == nullptr)
+        nextConnect = Clock::now() + RetryInterval;
+    }
     if (Connection != nullptr &&
         spd_say(Connection, PriorityOf(sentence.Urgency), sentence.Text.c_str()) < 0)
       Disconnect(); // the next sentence tries a fresh connection
