@@ -6,6 +6,12 @@
 # score shown anew), a move the game refuses (nothing changes), and play on
 # to the full board and the game-over picture.
 #
+# With KELMO_FAKE_SPEECH_SERVER (the desktop's tests) the game plays with its
+# narration on, spoken to that server, and what it said must be what the
+# headless program says of the same game (KELMO_HEADLESS_NARRATION, its
+# "say" lines): nothing of the game changes for it, and the desktop's
+# speaker loses no sentence and adds none.
+#
 # Usage: bash seeded_game.sh <game dir>   (the folder with kelmo, its pictures and cues)
 # KELMO_SEEDED_GAME_SCRIPT names the tool.
 set -u -o pipefail # a tool failing inside a pipe fails the script
@@ -18,6 +24,24 @@ replay=${KELMO_SEEDED_GAME_SCRIPT:-}
 [ -x "$replay" ] || fail "KELMO_SEEDED_GAME_SCRIPT does not name the seeded_game_script program"
 
 export KELMO_SEED=$Seed
+speech_server=${KELMO_FAKE_SPEECH_SERVER:-} speech_pid=""
+if [ -n "$speech_server" ]; then
+  [ -f "${KELMO_HEADLESS_NARRATION:-}" ] || fail "KELMO_HEADLESS_NARRATION names no file"
+  speech_dir=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-speech-XXXXXX")
+  end_script() {
+    [ -z "$speech_pid" ] || { kill -TERM "$speech_pid" 2>/dev/null; wait "$speech_pid" 2>/dev/null; }
+    rm -rf "$speech_dir"
+  }
+  trap end_script EXIT # until the session's own end takes over
+  "$speech_server" "$speech_dir/speechd.sock" >"$speech_dir/heard.txt" 2>"$speech_dir/server.log" &
+  speech_pid=$!
+  for _ in $(seq 1 50); do
+    grep -q listening "$speech_dir/server.log" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -q listening "$speech_dir/server.log" || fail "the speech server did not start"
+  export KELMO_NARRATION=on SPEECHD_ADDRESS="unix_socket:$speech_dir/speechd.sock"
+fi
 start_session "${1:-}"
 # The tool is built with the game: under Wine it runs through the launcher too.
 # shellcheck disable=SC2086 # the launcher is a command, or nothing
@@ -91,5 +115,22 @@ shows_picture "shot$shot" "$game_dir/kelmo13.bmp" 574 420 ||
   fail "no game-over picture on the full board (see $work/shot$shot.png)"
 
 leave_with_esc
+spoken=""
+if [ -n "$speech_server" ]; then
+  # What the headless program said, then at most the farewell (which it
+  # never reaches: its input ends first).
+  sed -n 's/^say //p' "$KELMO_HEADLESS_NARRATION" >"$work/told.txt"
+  told=$(wc -l <"$work/told.txt")
+  [ "$told" -gt 0 ] || fail "the headless narration holds no sentence"
+  # The server may still be reading the last of them.
+  for _ in $(seq 1 50); do
+    [ "$(wc -l <"$speech_dir/heard.txt")" -ge "$told" ] && break
+    sleep 0.2
+  done
+  cut -d' ' -f2- "$speech_dir/heard.txt" >"$work/heard.txt"
+  head -n "$told" "$work/heard.txt" | diff -u "$work/told.txt" - >"$work/narration.diff" ||
+    fail "the desktop said other sentences than the headless program: $(head -n 20 "$work/narration.diff")"
+  spoken=", its $told sentences spoken as the headless program says them"
+fi
 passed=1
-echo "e2e seeded_game: PASS: $step moves from seed $Seed, each board as the game's code plays it, a run cleared, a move refused, the game-over picture"
+echo "e2e seeded_game: PASS: $step moves from seed $Seed, each board as the game's code plays it, a run cleared, a move refused, the game-over picture$spoken"

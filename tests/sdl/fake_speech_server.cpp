@@ -41,8 +41,9 @@ std::string Lower(std::string text) {
 
 } // namespace
 
-FakeSpeechServer::FakeSpeechServer(std::string socketPath, bool held)
-    : SocketPath(std::move(socketPath)), Held(held) {
+FakeSpeechServer::FakeSpeechServer(std::string socketPath, bool held,
+                                   std::function<void(const Heard &)> onSentence)
+    : SocketPath(std::move(socketPath)), OnSentence(std::move(onSentence)), Held(held) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (SocketPath.size() >= sizeof address.sun_path)

@@ -21,8 +21,11 @@ public:
   };
 
   // Listens on `socketPath`. While `held`, it lets clients connect but reads
-  // nothing from them, as a server stuck in its own work would.
-  explicit FakeSpeechServer(std::string socketPath, bool held = false);
+  // nothing from them, as a server stuck in its own work would. Each
+  // sentence is also handed to `onSentence`, on the server's thread, as it
+  // comes (the command-line server prints them).
+  explicit FakeSpeechServer(std::string socketPath, bool held = false,
+                            std::function<void(const Heard &)> onSentence = nullptr);
   ~FakeSpeechServer();
   FakeSpeechServer(const FakeSpeechServer &) = delete;
   FakeSpeechServer &operator=(const FakeSpeechServer &) = delete;
@@ -38,16 +41,13 @@ public:
   std::vector<Heard> WaitForSentences(std::size_t count, std::chrono::milliseconds timeout);
   std::size_t WaitForClients(std::size_t count, std::chrono::milliseconds timeout);
 
-  // Called on the server's thread for each sentence as it comes (the
-  // command-line server prints them).
-  std::function<void(const Heard &)> OnSentence;
-
 private:
   struct Client;
   void Serve();
   void Take(Client &client, const std::string &line);
 
   const std::string SocketPath;
+  const std::function<void(const Heard &)> OnSentence;
   int Listener = -1;
   int StopPipe[2] = {-1, -1};
   std::mutex Lock;
