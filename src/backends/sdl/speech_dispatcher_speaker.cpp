@@ -87,12 +87,8 @@ void SpeechDispatcherSpeaker::Worker::Disconnect() {
 }
 
 void SpeechDispatcherSpeaker::Worker::Run() {
-  // Signals stay the game thread's (its close requests), and a server that
-  // went away costs a failed write here, not a SIGPIPE.
-  sigset_t all;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, nullptr);
-
+  // Signals are blocked here (see the constructor), so a server that went
+  // away costs a failed write, not a SIGPIPE.
   const bool askDesktop = Setting == platform::NarrationSetting::Auto;
   Clock::time_point nextProbe = Clock::now();
   Clock::time_point nextConnect = nextProbe;
@@ -139,7 +135,15 @@ SpeechDispatcherSpeaker::SpeechDispatcherSpeaker(platform::NarrationSetting sett
     : Shared(std::make_shared<Worker>(setting, std::move(screenReaderRuns))) {
   if (setting == platform::NarrationSetting::Off)
     return; // no thread, no connection, no question to the desktop
+  // The worker takes no signal (close requests are the game thread's): it
+  // starts with all of them blocked, as this thread has them while it
+  // starts it.
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &before);
   std::thread([worker = Shared] { worker->Run(); }).detach();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {

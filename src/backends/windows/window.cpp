@@ -148,6 +148,7 @@ void GameWindow::Rescale(unsigned dpi, const RECT &place) {
 
 GameWindow::~GameWindow() {
   SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+  Accessible.reset(); // while the window is still there to name
   DestroyWindow(Window);
   if (SmallIcon && SmallIcon != BigIcon)
     DestroyIcon(SmallIcon);

@@ -25,8 +25,12 @@ constexpr int ProcessImportantAll = 0;
 WindowAutomation::WindowAutomation(HWND window, CallSource calls) : Window(window), Source(calls) {}
 
 WindowAutomation::~WindowAutomation() {
-  if (Element != nullptr)
-    Element->Release();
+  if (Element == nullptr)
+    return;
+  // Screen readers holding the provider learn that the window's is gone.
+  if (Found.ReturnRawElementProvider != nullptr)
+    Found.ReturnRawElementProvider(Window, 0, 0, nullptr);
+  Element->Release();
 }
 
 const AutomationCalls &WindowAutomation::Calls() {
