@@ -1,9 +1,6 @@
 // The game told in words: the sentences the narration says after each
 // handler, from small boards played through the form's own handlers.
-#include "narration/narrated_form.h"
-
-#include "platform/drawing/canvas.h"
-#include "support/fakes.h"
+#include "support/narrated_test_form.h"
 #include "support/test_form.h"
 
 #include <gtest/gtest.h>
@@ -16,73 +13,6 @@ namespace kelmo::testing {
 namespace {
 
 namespace vk = platform::vk;
-
-// Keeps what it was told; an assertive sentence is marked with a leading "!".
-class RecordingSpeaker : public platform::Speaker {
-public:
-  bool Listening() const override { return On; }
-  void Say(const std::string &sentence, platform::Urgency urgency) override {
-    Said.push_back((urgency == platform::Urgency::Assertive ? "!" : "") + sentence);
-  }
-  void ShowBoard(const std::vector<std::string> &cellNames, int cursorIndex) override {
-    Board = cellNames;
-    Cursor = cursorIndex;
-    ++Shown;
-  }
-
-  bool On = true;
-  std::vector<std::string> Said;
-  std::vector<std::string> Board;
-  int Cursor = -1;
-  int Shown = 0;
-};
-
-// The form with its narration, on the same fakes as TestForm.
-struct NarratedTestForm {
-  NarratedTestForm()
-      : Canvas(TForm1::ClientWidth, TForm1::ClientHeight, Text),
-        Narrated(FormServices{Canvas, Player, Clock, Random, Host, Stalls}, Voice) {
-    Text.Blank = true;
-    Game().AppDir = "/game";
-    for (int k = 0; k < TForm1::PictureCount; ++k)
-      Game().Pictures[k].Assign(1, 1, {platform::OpaquePixel(PictureColor(k))});
-  }
-
-  TForm1 &Game() { return Narrated.Form(); }
-
-  // As TestForm::SetField: '.' empty, a digit a ball of that colour; the
-  // cursor on 1, 1, nothing selected, sound on, score 0.
-  void SetField(const std::vector<std::string> &rows) {
-    TForm1 &form = Game();
-    for (int r = 1; r <= BoardSize; ++r)
-      for (int c = 1; c <= BoardSize; ++c)
-        form.Board[r][c] =
-            (r == 1 || r == BoardSize || c == 1 || c == BoardSize) ? BorderCode : EmptyCode;
-    for (int r = 0; r < 9 && r < static_cast<int>(rows.size()); ++r)
-      for (int c = 0; c < 9 && c < static_cast<int>(rows[r].size()); ++c)
-        if (rows[r][c] != '.')
-          form.Board[r + 2][c + 2] = std::string("1") + rows[r][c];
-    form.CursorRow = form.CursorCol = 1;
-    form.NoSelection = 1;
-    form.FrameMode = 1;
-    form.SoundOn = 1;
-  }
-
-  void PressCell(int row, int col) {
-    Narrated.FormMouseDown(platform::MouseButton::Left, CellX(col + 1) + CellSize / 2,
-                           CellY(row + 1) + CellSize / 2);
-  }
-
-  BoxTextRasterizer Text;
-  platform::Canvas Canvas;
-  RecordingMediaPlayer Player;
-  ScriptedClock Clock;
-  ScriptedRandom Random;
-  ThrowingHost Host;
-  ScriptedStalls Stalls;
-  RecordingSpeaker Voice;
-  NarratedForm Narrated;
-};
 
 using Action = std::function<void(NarratedTestForm &)>;
 Action Key(int key) {
