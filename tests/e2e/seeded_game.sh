@@ -8,8 +8,8 @@
 #
 # With KELMO_FAKE_SPEECH_SERVER (the desktop's tests) the game plays with its
 # narration on, spoken to that server, and what it said must be what the
-# headless program says of the same game (KELMO_HEADLESS_NARRATION, its
-# "say" lines): nothing of the game changes for it, and the desktop's
+# headless program says of the same game (KELMO_HEADLESS_NARRATION, the
+# sentences pinned there): nothing of the game changes for it, and the desktop's
 # speaker loses no sentence and adds none. With KELMO_LIVE_REGION_LISTENER
 # (under Wine, which has no UI Automation notifications) that program reads
 # the window's live region as a screen reader would, and each sentence it
@@ -133,7 +133,7 @@ spoken=""
 if [ -n "$speech_server$live_listener" ]; then
   # What the headless program said, then at most the farewell (which it
   # never reaches: its input ends first).
-  sed -n 's/^say //p' "$KELMO_HEADLESS_NARRATION" | tr -d '\r' >"$work/told.txt"
+  sed -n 's/^  //p' "$KELMO_HEADLESS_NARRATION" | tr -d '\r' >"$work/told.txt"
   told=$(wc -l <"$work/told.txt")
   [ "$told" -gt 0 ] || fail "the headless narration holds no sentence"
   last=$(tail -n 1 "$work/told.txt")
