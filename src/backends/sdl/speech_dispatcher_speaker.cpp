@@ -96,7 +96,7 @@ void SpeechDispatcherSpeaker::Worker::Run() {
   for (;;) {
     if (askDesktop && Clock::now() >= nextProbe) {
       lock.unlock();
-      Speaks = Probe();
+      Speaks = platform::SpeaksNarration(Setting, Probe());
       lock.lock();
       nextProbe = Clock::now() + ProbeInterval;
     }
