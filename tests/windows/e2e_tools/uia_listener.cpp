@@ -62,7 +62,8 @@ int main() {
     return 1;
   }
   constexpr DWORD LiveRegionChanged = 0x8019;
-  if (!SetWinEventHook(LiveRegionChanged, LiveRegionChanged, nullptr, Changed, 0, 0, WINEVENT_OUTOFCONTEXT)) {
+  if (!SetWinEventHook(LiveRegionChanged, LiveRegionChanged, nullptr, Changed, 0, 0,
+                       WINEVENT_OUTOFCONTEXT)) {
     std::fprintf(stderr, "uia_listener: cannot hook the live region changes\n");
     return 1;
   }
