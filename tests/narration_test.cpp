@@ -1,5 +1,6 @@
 // The game told in words: the sentences the narration says after each
 // handler, from small boards played through the form's own handlers.
+#include "narration/cue_meaning.h"
 #include "support/narrated_test_form.h"
 #include "support/test_form.h"
 
@@ -237,6 +238,27 @@ TEST(Narration, TellsAFailedHandlerAsFarAsItWent) {
   EXPECT_THROW(t.PressCell(1, 3), platform::PlatformError);
   EXPECT_EQ(t.Voice.Said,
             std::vector<std::string>{"Red ball, triangle mark, moved to row 1, column 3."});
+}
+
+// A cue is known by its entry in the cue list, whatever folder it is opened
+// from, and only by a whole file name.
+TEST(CueMeaningOf, KnowsEachCueByItsFileName) {
+  const struct {
+    const char *Path;
+    CueMeaning Meaning;
+  } Cases[] = {
+      {"/game/online.wav", CueMeaning::Ready},
+      {"C:\\Games\\Kelmo\\arrow.wav", CueMeaning::Move},
+      {"hammer.wav", CueMeaning::Refused},
+      {"/game/click.wav", CueMeaning::Removal},
+      {"/game/reminder.wav", CueMeaning::GameOver},
+      {"/game/voltage.wav", CueMeaning::Farewell},
+      {"/game/myhammer.wav", CueMeaning::Other},
+      {"/game/hammer.wav.bak", CueMeaning::Other},
+      {"", CueMeaning::Other},
+  };
+  for (const auto &c : Cases)
+    EXPECT_EQ(CueMeaningOf(c.Path), c.Meaning) << c.Path;
 }
 
 } // namespace
