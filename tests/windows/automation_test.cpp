@@ -65,15 +65,23 @@ TEST(AutomationSpeaker, AnnouncesOnlyWhenTheSettingOrTheScreenReaderFlagSaysSo) 
   }
 }
 
-TEST(AutomationSpeaker, FollowsTheFlagWhileTheGameRuns) {
+TEST(AutomationSpeaker, AsksTheSystemAtMostOnceASecondAndFollowsItsFlag) {
   bool reader = false;
-  AutomationSpeaker speaker(NarrationSetting::Auto, [&reader] { return reader; });
+  int asked = 0;
+  unsigned long long now = 5000;
+  AutomationSpeaker speaker(
+      NarrationSetting::Auto, [&] { return ++asked, reader; }, [&] { return now; });
   RecordingAnnouncer window;
   speaker.SetAnnouncer(&window);
   speaker.Say("unheard", Urgency::Polite);
   reader = true; // the player starts Narrator
+  now += 999;
+  speaker.Say("unheard within the second", Urgency::Polite);
+  EXPECT_EQ(asked, 1) << "every handler asked the system";
+  now += 1;
   speaker.Say("heard", Urgency::Polite);
   EXPECT_EQ(window.Heard, std::vector<std::string>{"heard"});
+  EXPECT_EQ(asked, 2);
 }
 
 // What the fake UI Automation was asked to do.

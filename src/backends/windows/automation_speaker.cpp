@@ -8,13 +8,31 @@
 
 namespace kelmo::windows {
 
+namespace {
+// How long the system's answer stands.
+constexpr unsigned long long AnswerLifeMs = 1000;
+} // namespace
+
 AutomationSpeaker::AutomationSpeaker(platform::NarrationSetting setting,
-                                     ScreenReaderProbe screenReaderRuns)
-    : Setting(setting), ScreenReaderRuns(std::move(screenReaderRuns)) {}
+                                     ScreenReaderProbe screenReaderRuns, MillisecondClock now)
+    : Setting(setting), ScreenReaderRuns(std::move(screenReaderRuns)), Now(std::move(now)) {}
+
+unsigned long long AutomationSpeaker::SystemMilliseconds() {
+  return GetTickCount64();
+}
 
 bool AutomationSpeaker::Listening() const {
-  const bool askSystem = Setting == platform::NarrationSetting::Auto;
-  return Target != nullptr && platform::SpeaksNarration(Setting, askSystem && ScreenReaderRuns());
+  if (Target == nullptr)
+    return false;
+  if (Setting == platform::NarrationSetting::Auto) {
+    const unsigned long long now = Now();
+    if (!Asked || now - AskedAt >= AnswerLifeMs) {
+      ReaderRuns = ScreenReaderRuns();
+      AskedAt = now;
+      Asked = true;
+    }
+  }
+  return platform::SpeaksNarration(Setting, ReaderRuns);
 }
 
 void AutomationSpeaker::Say(const std::string &sentence, platform::Urgency urgency) {

@@ -14,21 +14,32 @@ class Announcer;
 // for it; "off" never announces. Before the window is there, nothing is.
 class AutomationSpeaker : public platform::Speaker {
 public:
-  // Whether a screen reader runs, asked each time the narration asks
-  // whether anyone listens (the system keeps the flag: asking is cheap).
+  // Whether a screen reader runs: asked of the system at most once a
+  // second, so that a handler costs the narration no call into the system
+  // while nobody listens, and a reader started during a game is heard
+  // within a second.
   using ScreenReaderProbe = std::function<bool()>;
+  // A steady clock in milliseconds (tests drive their own).
+  using MillisecondClock = std::function<unsigned long long()>;
 
-  AutomationSpeaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns);
+  AutomationSpeaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns,
+                    MillisecondClock now = SystemMilliseconds);
 
   void SetAnnouncer(Announcer *announcer) { Target = announcer; }
 
   bool Listening() const override;
   void Say(const std::string &sentence, platform::Urgency urgency) override;
 
+  static unsigned long long SystemMilliseconds();
+
 private:
   const platform::NarrationSetting Setting;
   const ScreenReaderProbe ScreenReaderRuns;
+  const MillisecondClock Now;
   Announcer *Target = nullptr;
+  mutable bool Asked = false;
+  mutable unsigned long long AskedAt = 0;
+  mutable bool ReaderRuns = false;
 };
 
 // Whether Windows says a screen reader runs (SPI_GETSCREENREADER, which
