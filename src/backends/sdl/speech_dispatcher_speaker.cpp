@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 // A player who starts a screen reader during a game is heard within this.
 constexpr auto ProbeInterval = std::chrono::seconds(3);
+// How long the start of the game waits for the desktop's first answer.
+constexpr auto FirstAnswerWait = std::chrono::milliseconds(250);
 // Without a server, sentences are dropped for this long before the next
 // try: each failed try costs a little (and libspeechd keeps a few bytes).
 constexpr auto RetryInterval = std::chrono::seconds(1);
@@ -62,6 +64,7 @@ struct SpeechDispatcherSpeaker::Worker {
   std::condition_variable Wake;
   std::deque<Sentence> Queue;
   bool Stopping = false;
+  bool Answered = false; // the desktop's first answer is in
   bool Finished = false;
   SPDConnection *Connection = nullptr; // only the worker opens and closes it
 };
@@ -99,6 +102,10 @@ void SpeechDispatcherSpeaker::Worker::Run() {
       Speaks = platform::SpeaksNarration(Setting, Probe());
       lock.lock();
       nextProbe = Clock::now() + ProbeInterval;
+      if (!Answered) {
+        Answered = true;
+        Wake.notify_all();
+      }
     }
     const auto ready = [this] { return Stopping || !Queue.empty(); };
     if (askDesktop)
@@ -144,6 +151,12 @@ SpeechDispatcherSpeaker::SpeechDispatcherSpeaker(platform::NarrationSetting sett
   pthread_sigmask(SIG_BLOCK, &all, &before);
   std::thread([worker = Shared] { worker->Run(); }).detach();
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  // The game's first words ("Please wait") come at once: a desktop that
+  // answers promptly has its reader hear them.
+  if (setting == platform::NarrationSetting::Auto) {
+    std::unique_lock<std::mutex> lock(Shared->Lock);
+    Shared->Wake.wait_for(lock, FirstAnswerWait, [this] { return Shared->Answered; });
+  }
 }
 
 SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {

@@ -19,7 +19,9 @@ namespace kelmo::sdl {
 // asks the desktop about its screen reader, connects to the server and
 // speaks, so a slow, stuck or missing server never holds the game up. The
 // server is never started from here: when none answers, the sentence is
-// dropped, and the next one tries again.
+// dropped, and the next one tries again. Only the start waits, at most a
+// quarter of a second, for the desktop's first answer, so a reader hears
+// the game's first words.
 class SpeechDispatcherSpeaker : public platform::Speaker {
 public:
   // Whether the desktop's screen reader runs, asked on the worker thread
