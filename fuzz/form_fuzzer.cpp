@@ -1,16 +1,20 @@
 // Feeds random sequences of key presses and mouse presses to a headless game
 // and checks after each one that the board and the game's bookkeeping still
-// make sense.
+// make sense, and that its narration tells the same game: well-formed
+// sentences, the score and the end of the game as they are, and the board
+// read cell by cell as it stands.
+#include "support/narrated_test_form.h"
 #include "support/test_form.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
+using kelmo::testing::NarratedTestForm;
 using kelmo::testing::ProcessEnded;
-using kelmo::testing::TestForm;
 namespace vk = kelmo::platform::vk;
 
 // The keys worth pressing, and one that does nothing.
@@ -51,29 +55,62 @@ void CheckInvariants(const kelmo::TForm1 &form) {
     Fail("the selection is not on a ball");
 }
 
+bool EndsWith(const std::string &text, const std::string &end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void CheckNarration(const kelmo::TForm1 &form, const kelmo::testing::RecordingSpeaker &voice,
+                    int gameOverBefore) {
+  bool toldOver = false;
+  std::string lastScore;
+  for (const std::string &sentence : voice.Said) {
+    if (sentence.empty() || sentence.back() != '.' ||
+        sentence.find_first_of("{}\n") != std::string::npos)
+      Fail("a sentence is empty, unfinished or broken");
+    toldOver = toldOver || sentence.rfind("!Game over", 0) == 0;
+    if (sentence.rfind("Score ", 0) == 0)
+      lastScore = sentence;
+  }
+  if (!lastScore.empty() && lastScore != "Score " + std::to_string(form.Score) + ".")
+    Fail("the score told is not the score");
+  if (toldOver != (gameOverBefore == 0 && form.GameOver == 1))
+    Fail("the end of the game told when it did not come, or not told when it did");
+  if (voice.Board.size() != 81)
+    Fail("the board is not shown as 81 cells");
+  for (int cell = 0; cell < 81; ++cell)
+    if (EndsWith(voice.Board[cell], ": empty") !=
+        (form.Board[cell / 9 + 2][cell % 9 + 2] == kelmo::EmptyCode))
+      Fail("a cell is shown otherwise than it stands");
+  if (voice.Cursor != (form.CursorRow - 1) * 9 + form.CursorCol - 1)
+    Fail("the board's active cell is not the cursor frame's");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  TestForm t;
-  t.DrawCheaply(); // the pixels are not what is fuzzed here
+  NarratedTestForm t; // the pixels are not what is fuzzed here: one each
   t.Random = kelmo::testing::ScriptedRandom(size > 0 ? data[0] + 1u : 1u);
-  t.Form.SoundOn = 1;
-  t.Form.NoSelection = 1;
-  t.Form.FrameMode = 1;
-  t.Form.NewGame();
-  CheckInvariants(t.Form);
+  kelmo::TForm1 &form = t.Game();
+  form.SoundOn = 1;
+  form.NoSelection = 1;
+  form.FrameMode = 1;
+  form.NewGame();
+  CheckInvariants(form);
 
   try {
     for (std::size_t i = 1; i + 1 < size; i += 2) {
       std::uint8_t kind = data[i], value = data[i + 1];
+      const int gameOverBefore = form.GameOver;
+      t.Voice.Said.clear();
       if (kind % 4 == 0) {
-        t.Form.FormKeyDown(Keys[value % std::size(Keys)]);
+        t.Narrated.FormKeyDown(Keys[value % std::size(Keys)]);
       } else {
         // Mostly on the field, sometimes on the buttons or anywhere.
         int x = (value % 16) * 46 + kind % 46, y = (value / 16) * 37 + kind % 37;
-        t.Form.FormMouseDown(kelmo::platform::MouseButton::Left, x, y);
+        t.Narrated.FormMouseDown(kelmo::platform::MouseButton::Left, x, y);
       }
-      CheckInvariants(t.Form);
+      CheckInvariants(form);
+      CheckNarration(form, t.Voice, gameOverBefore);
     }
   } catch (const ProcessEnded &ended) {
     if (ended.Status != 0)

@@ -44,8 +44,12 @@ foreach(side 48 128 256)
 endforeach()
 
 # What software centres show of the game, its release named as the package's.
-configure_file(${CMAKE_SOURCE_DIR}/packaging/kelmo.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/packaging/${KELMO_APPSTREAM_ID}.metainfo.xml @ONLY)
+# The addresses are given only for a package to publish.
+set(KELMO_HOMEPAGE_URL "" CACHE STRING "The game's home page, for software centres (https; empty: none)")
+set(KELMO_SCREENSHOT_URL "" CACHE STRING "A screenshot of the game, for software centres (https; empty: none)")
+set(KELMO_METAINFO_TEMPLATE ${CMAKE_SOURCE_DIR}/packaging/kelmo.metainfo.xml.in)
+set(KELMO_METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${KELMO_APPSTREAM_ID}.metainfo.xml)
+include(${CMAKE_SOURCE_DIR}/packaging/write_metainfo.cmake)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${KELMO_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -4,6 +4,8 @@
 # `cpack -G DEB`. Prints the path of the package.
 #
 # Usage: scripts/package.sh [build dir]   (default: build-deb)
+# For a package to publish, KELMO_HOMEPAGE_URL and KELMO_SCREENSHOT_URL give
+# the addresses software centres show; without them the package names none.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-deb}
@@ -28,7 +30,8 @@ quietly() {
   }
 }
 quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMO_TESTS=OFF \
-  -DKELMO_BENCHMARKS=OFF
+  -DKELMO_BENCHMARKS=OFF -DKELMO_HOMEPAGE_URL="${KELMO_HOMEPAGE_URL:-}" \
+  -DKELMO_SCREENSHOT_URL="${KELMO_SCREENSHOT_URL:-}"
 quietly cmake --build "$build" -j2
 rm -f "$build"/kelmo_*.deb
 cd "$build"

@@ -3,12 +3,14 @@
 # Kelmo need, leaving alone whatever is already there. The package is built
 # with dpkg-dev (dpkg-shlibdeps and dpkg-buildflags, with file for CPack),
 # checked with lintian, its manual page with man and its AppStream metainfo
-# with appstreamcli (appstream).
+# with appstreamcli (appstream). The narration speaks through speech-dispatcher
+# (libspeechd) and asks the session's D-Bus whether a screen reader runs.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation zlib1g-dev
+  libspeechd-dev libdbus-1-dev speech-dispatcher dbus
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc python3
   dpkg-dev file lintian man-db appstream

@@ -6,6 +6,7 @@
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_services.h"
 #include "platform/driver/platform_error.h"
+#include "platform/services/silent_speaker.h"
 #include "support/fake_port.h"
 #include "support/fakes.h"
 #include "support/recording_form.h"
@@ -23,8 +24,9 @@ namespace {
 struct Session {
   Session() { Sound.Missing = {"voltage.wav"}; }
   platform::GameSession &Make() {
-    Game.emplace(platform::BackendPieces{Screen, Sound, Reporter, Host},
-                 [this](const platform::FormServices &services) {
+    Game.emplace(platform::BackendPieces{Screen, Sound, Reporter, Host, Voice},
+                 [this](const platform::FormServices &services, platform::Speaker &speaker) {
+                   Spoken = &speaker;
                    Services.emplace(services);
                    auto form = std::make_unique<RecordingForm>(services.Canvas);
                    Form = form.get();
@@ -47,6 +49,8 @@ struct Session {
   RecordingMediaPlayer Sound;
   RecordingReporter Reporter;
   RecordingHost Host;
+  platform::SilentSpeaker Voice;
+  platform::Speaker *Spoken = nullptr;
   FakePort Port{Screen};
   std::optional<platform::FormServices> Services;
   RecordingForm *Form = nullptr;
@@ -64,6 +68,7 @@ TEST(GameSession, MakesTheFormOnTheBackendsPiecesAndItsOwn) {
   EXPECT_EQ(&services.Random, &game.Random);
   EXPECT_EQ(&services.Host, &session.Host);
   EXPECT_EQ(&services.Stalls, &game.Driver) << "the driver watches the speed measurement";
+  EXPECT_EQ(session.Spoken, &session.Voice) << "the narration speaks through the backend's speaker";
   EXPECT_TRUE(session.Form->Log.empty()) << "nothing runs before the window is there";
 }
 

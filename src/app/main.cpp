@@ -1,6 +1,7 @@
 #include "app/form.h"
 #include "app/main_window.h"
 #include "art/window_icon.h"
+#include "narration/narrated_form.h"
 #include "platform/driver/main_window.h"
 
 #include <memory>
@@ -8,9 +9,11 @@
 using namespace kelmo;
 
 // The game on whichever backend this build was made for: the backend builds
-// the window, the canvas, the sound and the clock, and the form plays on them.
+// the window, the canvas, the sound and the clock, and the form plays on them;
+// its narration speaks through the backend's speaker.
 int main() {
-  return platform::RunMainWindow(
-      MainWindowSpec(), art::WindowIcon(),
-      [](const FormServices &services) { return std::make_unique<TForm1>(services); });
+  return platform::RunMainWindow(MainWindowSpec(), art::WindowIcon(),
+                                 [](const FormServices &services, platform::Speaker &speaker) {
+                                   return std::make_unique<NarratedForm>(services, speaker);
+                                 });
 }

@@ -6,6 +6,15 @@
 # score shown anew), a move the game refuses (nothing changes), and play on
 # to the full board and the game-over picture.
 #
+# With KELMO_FAKE_SPEECH_SERVER (the desktop's tests) the game plays with its
+# narration on, spoken to that server, and what it said must be what the
+# headless program says of the same game (KELMO_HEADLESS_NARRATION, the
+# sentences pinned there): nothing of the game changes for it, and the desktop's
+# speaker loses no sentence and adds none. With KELMO_LIVE_REGION_LISTENER
+# (under Wine, which has no UI Automation notifications) that program reads
+# the window's live region as a screen reader would, and each sentence it
+# read must be the headless program's, in its order, to the last one.
+#
 # Usage: bash seeded_game.sh <game dir>   (the folder with kelmo, its pictures and cues)
 # KELMO_SEEDED_GAME_SCRIPT names the tool.
 set -u -o pipefail # a tool failing inside a pipe fails the script
@@ -18,7 +27,36 @@ replay=${KELMO_SEEDED_GAME_SCRIPT:-}
 [ -x "$replay" ] || fail "KELMO_SEEDED_GAME_SCRIPT does not name the seeded_game_script program"
 
 export KELMO_SEED=$Seed
-start_session "${1:-}"
+# The narration's listener, if any: a speech server on the desktop, a
+# reader of the window's live region under Wine.
+speech_server=${KELMO_FAKE_SPEECH_SERVER:-} live_listener=${KELMO_LIVE_REGION_LISTENER:-} listener_pid=""
+end_script() {
+  [ -z "$listener_pid" ] || { kill -TERM "$listener_pid" 2>/dev/null; wait "$listener_pid" 2>/dev/null; }
+}
+# start_listener <game dir>: starts it (once the display is there) and turns
+# the narration on.
+start_listener() {
+  [ -f "${KELMO_HEADLESS_NARRATION:-}" ] || fail "KELMO_HEADLESS_NARRATION names no file"
+  if [ -n "$speech_server" ]; then
+    "$speech_server" "$work/speechd.sock" >"$work/heard.raw" 2>"$work/listener.log" &
+    export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+  else
+    # shellcheck disable=SC2086 # the launcher is a command, or nothing
+    $launcher "$live_listener" >"$work/heard.raw" 2>"$work/listener.log" &
+  fi
+  listener_pid=$!
+  for _ in $(seq 1 150); do
+    grep -q listening "$work/listener.log" 2>/dev/null && break
+    sleep 0.2
+  done
+  grep -q listening "$work/listener.log" || fail "the narration's listener did not start: $(cat "$work/listener.log")"
+  export KELMO_NARRATION=on
+}
+if [ -n "$speech_server$live_listener" ]; then
+  start_session "${1:-}" start_listener
+else
+  start_session "${1:-}"
+fi
 # The tool is built with the game: under Wine it runs through the launcher too.
 # shellcheck disable=SC2086 # the launcher is a command, or nothing
 $launcher "$replay" "$Seed" | tr -d '\r' >"$work/expected.txt" || fail "the seeded game tool failed"
@@ -91,5 +129,46 @@ shows_picture "shot$shot" "$game_dir/kelmo13.bmp" 574 420 ||
   fail "no game-over picture on the full board (see $work/shot$shot.png)"
 
 leave_with_esc
+spoken=""
+if [ -n "$speech_server$live_listener" ]; then
+  # What the headless program said, then at most the farewell (which it
+  # never reaches: its input ends first).
+  sed -n 's/^  //p' "$KELMO_HEADLESS_NARRATION" | tr -d '\r' >"$work/told.txt"
+  told=$(wc -l <"$work/told.txt")
+  [ "$told" -gt 0 ] || fail "the headless narration holds no sentence"
+  last=$(tail -n 1 "$work/told.txt")
+  # The listener may still be reading the last of them.
+  for _ in $(seq 1 50); do
+    grep -qxF "$last" "$work/heard.raw" && break
+    sleep 0.2
+  done
+  if [ -n "$speech_server" ]; then
+    # Every sentence, in order, each as the server got it.
+    cut -d' ' -f2- "$work/heard.raw" | head -n "$told" >"$work/heard.txt"
+    diff -u "$work/told.txt" "$work/heard.txt" >"$work/narration.diff" ||
+      fail "the desktop said other sentences than the headless program: $(head -n 20 "$work/narration.diff")"
+    spoken=", its $told sentences spoken as the headless program says them"
+  else
+    # A live region holds one sentence: a reader reading it after a burst
+    # of them reads the latest, once for each. What it reads must be the
+    # headless program's sentences, in their order, to the last.
+    tr -d '\r' <"$work/heard.raw" | uniq >"$work/heard.txt"
+    read_back=$(wc -l <"$work/heard.txt")
+    [ "$read_back" -gt 0 ] || fail "no sentence was read from the window's live region"
+    "$python" - "$work/told.txt" "$work/heard.txt" <<'PY' || fail "the live region showed a sentence the headless program does not say, or out of order (see $work/heard.txt)"
+import sys
+told = open(sys.argv[1], encoding="utf-8").read().splitlines()
+heard = open(sys.argv[2], encoding="utf-8").read().splitlines()
+at = 0
+for sentence in heard:
+    while at < len(told) and told[at] != sentence:
+        at += 1
+    if at == len(told):
+        sys.exit(f"not in order: {sentence}")
+PY
+    [ "$(tail -n 1 "$work/heard.txt")" = "$last" ] || fail "the live region's last sentence is not '$last'"
+    spoken=", $read_back of its $told sentences read from its live region in the headless program's order"
+  fi
+fi
 passed=1
-echo "e2e seeded_game: PASS: $step moves from seed $Seed, each board as the game's code plays it, a run cleared, a move refused, the game-over picture"
+echo "e2e seeded_game: PASS: $step moves from seed $Seed, each board as the game's code plays it, a run cleared, a move refused, the game-over picture$spoken"

@@ -4,11 +4,14 @@
 # what the program did on each: a move the code makes sounds "arrow.wav", a
 # move it refuses "hammer.wav", and the full board's "reminder.wav" sounds
 # after the move that ends the game and never before; and the same input
-# gives the same screens again.
+# gives the same screens again, with the narration switched off
+# (KELMO_NARRATION=off), which says nothing and changes nothing else. The
+# narration, each click and the sentences said after it, is pinned in
+# <narration>: a change shows as a diff of the sentences.
 #
-# Usage: bash seeded_game.sh <game dir> <seeded_game_script>
+# Usage: bash seeded_game.sh <game dir> <seeded_game_script> <narration>
 set -euo pipefail
-game_dir=$1 script=$2
+game_dir=$1 script=$2 pinned=$3
 readonly Seed=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -32,9 +35,19 @@ done <"$work/expected.txt" >"$work/input.txt"
 play() { (cd "$game_dir" && KELMO_SEED=$Seed ./kelmo) <"$work/input.txt" >"$1" 2>"$1.err" ||
   fail "kelmo ended with status $?: $(tail -n3 "$1.err")"; }
 play "$work/first.txt"
-play "$work/again.txt"
-cmp -s "$work/first.txt" "$work/again.txt" || fail "the same input gave other screens the second time"
+KELMO_NARRATION=off play "$work/again.txt"
 [ ! -s "$work/first.txt.err" ] || fail "kelmo reported: $(head -n3 "$work/first.txt.err")"
+! grep -q '^say ' "$work/again.txt" || fail "with the narration off, kelmo still said: $(grep -m1 '^say ' "$work/again.txt")"
+grep -v '^say ' "$work/first.txt" >"$work/first-unsaid.txt" || true
+cmp -s "$work/first-unsaid.txt" "$work/again.txt" ||
+  fail "the same input gave other screens or cues the second time, without the narration"
+
+# Each event (its line comes after what it made) loses its digest and is
+# followed by what was said; the cues are the check's below.
+awk '$1 == "say" { sub(/^say /, ""); said = said "  " $0 "\n"; next }
+     $1 != "cue" { NF--; print; printf "%s", said; said = "" }' "$work/first.txt" >"$work/narration.txt"
+diff -u "$pinned" "$work/narration.txt" >&2 ||
+  fail "the seeded game's narration changed (- as pinned in $pinned, + as now said)"
 
 # Per move: the cue after its second click, and the screens after each click.
 step=0

@@ -29,7 +29,8 @@ end_script() {
 }
 trap end_script EXIT
 
-deb=$(bash "$root/scripts/package.sh" "$build/deb") || fail "scripts/package.sh could not build the package"
+# A package not for publishing: it names no addresses.
+deb=$(env -u KELMO_HOMEPAGE_URL -u KELMO_SCREENSHOT_URL bash "$root/scripts/package.sh" "$build/deb") || fail "scripts/package.sh could not build the package"
 [ -f "$deb" ] || fail "scripts/package.sh named no package: '$deb'"
 case "$(basename "$deb")" in
 kelmo_*_"$(dpkg --print-architecture)".deb) ;;
@@ -67,9 +68,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Priority)" = optional ] || fail "Priority is '$(field Priority)', not optional"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
-# Computed from the program's libraries, and the font it asks for by name.
+# Computed from the program's libraries (the narration's speech server
+# library and D-Bus among them), and the font it asks for by name.
 for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libsdl2-2.0-0 (>= ' 'libsdl2-ttf-2.0-0 (>= ' \
-  'libfontconfig1 (>= ' 'fonts-liberation | fonts-liberation2'; do
+  'libfontconfig1 (>= ' 'libspeechd2 (>= ' 'libdbus-1-3 (>= ' 'fonts-liberation | fonts-liberation2'; do
   case ", $depends," in
   *", $dependency"*) ;;
   *) fail "Depends lacks '$dependency': $depends" ;;
@@ -104,7 +106,29 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$release" = "$version" ] || fail "the metainfo's latest release is '$release', the package is $version"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metainfo has no content rating"
-grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo shows no screenshot"
+# Software centres learn that every control plays the game on its own, the
+# keyboard alone too.
+for control in keyboard pointing touch; do
+  sed -n '/<supports>/,/<\/supports>/p' "$metainfo" | grep -q "<control>$control</control>" ||
+    fail "the metainfo does not say the game supports $control control"
+done
+# Unpublished, it names no address (and no made-up one); published, it names
+# the ones given, and validates either way.
+if grep -Eq '<url|<screenshot|example\.(org|com)/' "$metainfo"; then
+  fail "the metainfo of a package not for publishing names an address: $(grep -E '<url|<image' "$metainfo")"
+fi
+published=$scratch/published.metainfo.xml
+cmake -DKELMO_METAINFO_TEMPLATE="$root/packaging/kelmo.metainfo.xml.in" -DKELMO_METAINFO_FILE="$published" \
+  -DKELMO_APPSTREAM_ID=org.example.kelmo -DPROJECT_VERSION="$version" \
+  -DKELMO_HOMEPAGE_URL=https://kelmo.invalid/ -DKELMO_SCREENSHOT_URL='https://kelmo.invalid/board.png?size=1&dpi=2' \
+  -P "$root/packaging/write_metainfo.cmake" >"$scratch/published.log" 2>&1 ||
+  fail "the published metainfo cannot be written: $(cat "$scratch/published.log")"
+appstreamcli validate --no-net --pedantic "$published" >"$scratch/appstream.log" 2>&1 ||
+  fail "appstreamcli rejects the published metainfo: $(cat "$scratch/appstream.log")"
+grep -q '<url type="homepage">https://kelmo.invalid/</url>' "$published" ||
+  fail "the published metainfo names no home page"
+grep -q '<image>https://kelmo.invalid/board.png?size=1&amp;dpi=2</image>' "$published" ||
+  fail "the published metainfo names no screenshot, or names it unescaped"
 grep -qx 'License: Expat' "$scratch/tree/usr/share/doc/kelmo/copyright" ||
   fail "the copyright file does not license the files under Expat (MIT)"
 grep -qx 'Exec=/usr/games/kelmo' "$entry" || fail "the entry's Exec is not /usr/games/kelmo: $(grep '^Exec' "$entry")"

@@ -1,18 +1,14 @@
 // The page for a player who listens or uses the keyboard alone, read the way
 // a screen reader reads it: through Chromium's accessibility tree (DevTools'
 // Accessibility.getFullAXTree). The canvas is named and has the focus from
-// the start; the page stands centred in a wide window; and the live region
-// says what the screen shows change, move by move through a seeded game
-// (the seeded_game_script tool gives the game as the game's own code plays
-// it): the score, a run cleared, a refused move, the full board.
+// the start; the page stands centred in a wide window; the live regions say
+// the start and a new game, and cut in for a file that could not be loaded;
+// ?narration=off leaves no grid and says nothing, and the page looks the
+// same either way. The whole game by ear is narration.test.js.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
-const {execFileSync} = require('child_process');
 const k = require('./kelmo_page');
-
-const Seed = 1;
 
 // The accessibility tree's nodes, and the text a screen reader reads of a
 // node: its name, or the names of the text inside it.
@@ -28,29 +24,22 @@ async function axTree(client) {
   return {nodes, property, text};
 }
 
-// What the live region says now, its no-break space (a repeat) let go.
-async function spoken(client) {
+// What the live region of the given politeness says now, its no-break space
+// (a repeat) let go.
+async function spoken(client, politeness = 'polite') {
   const tree = await axTree(client);
   // The text inside a live region is marked live too, and the page's status
   // line (loading, the end of the page) is a live region of its own: play
   // is told in the one that is neither.
-  const live = tree.nodes.filter((node) => tree.property(node, 'live') === 'polite' &&
+  const live = tree.nodes.filter((node) => tree.property(node, 'live') === politeness &&
                                            tree.property(node, 'atomic') === true &&
                                            !/^(StaticText|InlineTextBox|status)$/.test(node.role?.value));
-  assert.equal(live.length, 1, `one polite, atomic live region for play: ${JSON.stringify(live)}`);
+  assert.equal(live.length, 1, `one ${politeness}, atomic live region for play: ${JSON.stringify(live)}`);
   return tree.text(live[0]).replace(/\u00a0/g, ' ').trim();
 }
 
-test('the accessibility tree names the game and its live region follows a seeded game', async () => {
-  const tool = process.env.KELMO_SEEDED_GAME_SCRIPT;
-  assert.ok(tool && fs.existsSync(tool), 'KELMO_SEEDED_GAME_SCRIPT names the seeded_game_script program');
-  const steps = execFileSync(tool, [String(Seed)], {encoding: 'utf8'}).trim().split('\n').slice(1)
-    .map((line) => {
-      const [, what, fr, fc, tr, tc, score, over] = line.split(' ');
-      return {what, from: {row: +fr, col: +fc}, to: {row: +tr, col: +tc}, score: +score, over: over === '1'};
-    });
-
-  const game = await k.openGame({seed: Seed, viewport: {width: 1800, height: 900}});
+test('the accessibility tree names the game, and the live region tells the start and a new game', async () => {
+  const game = await k.openGame({seed: k.TestSeed, viewport: {width: 1800, height: 900}});
   const {page} = game;
   try {
     await k.settle(page);
@@ -62,7 +51,9 @@ test('the accessibility tree names the game and its live region follows a seeded
     assert.ok(canvas, 'a node names the game');
     assert.equal(tree.property(canvas, 'focusable'), true, 'the game can take the focus');
     assert.equal(tree.property(canvas, 'focused'), true, 'the game has the focus from the start');
-    assert.equal(await spoken(client), 'Score 0.');
+    const start = await spoken(client);
+    assert.match(start, /^New balls: (.+ ball, .+ mark, at row \d, column \d; ){4}.+ ball, .+ mark, at row \d, column \d\. Row 1, column 1: .+\. Ready\.$/);
+    assert.equal(await spoken(client, 'assertive'), '');
 
     // Centred in the wide window, its own size or larger, whole on screen.
     const box = await page.evaluate(() => {
@@ -73,39 +64,11 @@ test('the accessibility tree names the game and its live region follows a seeded
     assert.ok(Math.abs(box.left - box.right) <= 1, `centred: ${JSON.stringify(box)}`);
     assert.ok(box.top >= 0 && box.bottom >= 0, `whole on screen: ${JSON.stringify(box)}`);
 
-    let score = 0, cleared = 0, refused = 0, said = 'Score 0.';
-    for (const [i, step] of steps.entries()) {
-      const name = `move ${i + 1} (${step.what})`;
-      let shown = await k.presents(page);
-      await k.clickCell(page, step.from);
-      await k.settle(page, shown);
-      shown = await k.presents(page);
-      await k.clickCell(page, step.to);
-      await k.settle(page, shown);
-      if (step.what === 'refused') {
-        said = 'No way to that cell: the ball stays.';
-        refused++;
-      } else if (step.score > score) {
-        said = `Run of ${(step.score - score) / 2} balls cleared. Score ${step.score}.`;
-        cleared++;
-      }
-      if (step.over)
-        said = `Game over: the board is full. Score ${step.score}. F2 starts a new game.`;
-      assert.equal(await spoken(client), said, name);
-      score = step.score;
-      // A run cleared and a move refused are enough here: the whole game
-      // is played in seeded_game.test.js, and the full board's sentence is
-      // checked with the rest in the unit tests.
-      if (cleared && refused)
-        break;
-    }
-    assert.ok(cleared >= 1 && refused >= 1, 'a run cleared and a move refused');
-
-    // F2: a new game, said with its score.
+    // F2: a new game, its five balls, the cursor frame back on the first cell.
     const shown = await k.presents(page);
     await page.keyboard.press('F2');
     await k.settle(page, shown);
-    assert.equal(await spoken(client), score > 0 ? 'New game. Score 0.' : said, 'after F2');
+    assert.match(await spoken(client), /^New balls: (.+; ){4}.+\. (Row 1, column 1: .+\. )?New game\.$/);
     assert.deepEqual(game.uncaught, []);
     assert.deepEqual(game.consoleErrors, []);
   } finally {
@@ -113,17 +76,50 @@ test('the accessibility tree names the game and its live region follows a seeded
   }
 });
 
-test('the live region names a file that could not be loaded, met in the middle of a game', async () => {
+test('the live region cuts in for a file that could not be loaded, met in the middle of a game', async () => {
   const game = await k.openGame({missing: ['arrow.wav'], seed: k.TestSeed});
   const {page} = game;
   try {
     await k.settle(page);
     const client = await page.target().createCDPSession();
     await client.send('Accessibility.enable');
-    assert.equal(await spoken(client), 'Score 0.');
+    assert.equal(await spoken(client, 'assertive'), '');
     await k.makeAMove(page);
-    assert.equal(await spoken(client), 'Not loaded: arrow.wav: No such file or directory');
+    assert.equal(await spoken(client, 'assertive'), 'Not loaded: arrow.wav: No such file or directory');
   } finally {
     await game.close();
   }
+});
+
+// The grid and the live regions are for screen readers alone: the page shows
+// the same pixels without them, and ?narration=off leaves nothing to read.
+test('?narration=off takes the grid and the sentences away, and the page looks the same', async () => {
+  const pictures = {};
+  for (const narration of [undefined, 'off']) {
+    const game = await k.openGame({seed: k.TestSeed, narration});
+    const {page} = game;
+    try {
+      await k.settle(page);
+      const client = await page.target().createCDPSession();
+      await client.send('Accessibility.enable');
+      const tree = await axTree(client);
+      const grids = tree.nodes.filter((node) => node.role?.value === 'grid');
+      const live = tree.nodes.filter((node) => /^(polite|assertive)$/.test(tree.property(node, 'live')) &&
+                                               tree.property(node, 'atomic') === true &&
+                                               !/^(StaticText|InlineTextBox|status)$/.test(node.role?.value));
+      const words = live.map((node) => tree.text(node)).join('');
+      if (narration === 'off') {
+        assert.equal(grids.length, 0, 'no grid');
+        assert.equal(words, '', 'nothing said');
+      } else {
+        assert.equal(grids.length, 1, 'the board as a grid');
+        assert.notEqual(words, '', 'the start is said');
+      }
+      pictures[narration || 'on'] = await page.screenshot({encoding: 'base64'});
+      await k.screenshot(page, `narration-${narration || 'on'}.png`);
+    } finally {
+      await game.close();
+    }
+  }
+  assert.ok(pictures.on === pictures.off, 'the page looks the same with the narration on and off');
 });

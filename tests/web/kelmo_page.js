@@ -26,12 +26,13 @@ const TestSeed = 1;
 // browser on it. `missing` names files the server answers 404 for, `replace`
 // maps names to the bytes served in their place; `seed`,
 // when given, fixes the game's random seed through the page's address, so
-// the game deals the same balls each time; `cpuSlowDown` slows the page's
+// the game deals the same balls each time; `narration` ('off') is the page's
+// narration setting, given in its address too; `cpuSlowDown` slows the page's
 // processor down that many times, as DevTools does to mimic a slow phone;
 // `beforeLoad`, when given, is awaited with the browser ready, just before
 // the page loads.
 async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
-                         root = siteDir, seed, cpuSlowDown = 1, beforeLoad} = {}) {
+                         root = siteDir, seed, narration, cpuSlowDown = 1, beforeLoad} = {}) {
   const site = await serveSite(root, {missing, replace});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
@@ -55,7 +56,12 @@ async function openGame({missing = [], replace = {}, viewport = {width: 1600, he
   }
   if (beforeLoad)
     await beforeLoad();
-  await page.goto(seed === undefined ? site.url : `${site.url}?seed=${seed}`);
+  const query = new URLSearchParams();
+  if (seed !== undefined)
+    query.set('seed', seed);
+  if (narration !== undefined)
+    query.set('narration', narration);
+  await page.goto(query.size ? `${site.url}?${query}` : site.url);
   return {
     page, site, consoleErrors, uncaught,
     async close() {

@@ -27,6 +27,9 @@ set_tests_properties(kelmo_tests PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK
 # the Linux program; the Windows-only ones sit in windows/e2e.
 # (The desktop's checks of its X11 error box, signals and window surface are
 # its own.)
+# A listener for the window's live region, as a screen reader reads it.
+add_executable(uia_listener windows/e2e_tools/uia_listener.cpp)
+target_link_libraries(uia_listener PRIVATE user32 oleaut32)
 # The seeded game is compared with the game's code as built for Windows.
 target_compile_options(seeded_game_script PRIVATE -Wno-restrict)
 file(GLOB KELMO_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/windows/e2e/*.sh)
@@ -40,5 +43,9 @@ foreach(script ${KELMO_E2E_SCRIPTS})
   set_tests_properties(e2e_wine_${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine
     TIMEOUT 300 LABELS e2e ENVIRONMENT
     "${KELMO_WINE_ENVIRONMENT};KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>")
+  if(name STREQUAL seeded_game) # with its narration read from the live region
+    set_property(TEST e2e_wine_${name} APPEND PROPERTY ENVIRONMENT
+      "KELMO_LIVE_REGION_LISTENER=$<TARGET_FILE:uia_listener>;KELMO_HEADLESS_NARRATION=${CMAKE_CURRENT_SOURCE_DIR}/headless/seeded_narration.txt")
+  endif()
 endforeach()
 set_tests_properties(e2e_wine_seeded_game PROPERTIES TIMEOUT 900)

@@ -3,10 +3,12 @@
 #include "backends/headless/media_player.h"
 #include "backends/headless/process_host.h"
 #include "backends/headless/reporter.h"
+#include "backends/headless/speaker.h"
 #include "backends/headless/text_rasterizer.h"
 #include "backends/headless/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
+#include "platform/services/narration_setting.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,12 +16,12 @@
 namespace kelmo::platform {
 
 // The entry's duty: build the backend's pieces (text, canvas, reporter,
-// sound, process host), make the form on them through a GameSession, open
+// sound, process host, speaker), make the form on them through a GameSession, open
 // the window on the session's driver, and run until the form ends the
 // process or the window's input ends. A set-up that fails is said on the
 // error stream with status 1. Here the window has no caption, place or icon
-// to show; events come from standard input, the screen's digests and the
-// cues go to standard output.
+// to show; events come from standard input, the screen's digests, the cues
+// and the narration's sentences go to standard output.
 int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &, const FormFactory &makeForm) {
   try {
     HeadlessTextRasterizer text;
@@ -27,7 +29,8 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &, const FormFactor
     HeadlessReporter reporter;
     HeadlessMediaPlayer sound(stdout);
     HeadlessProcessHost host(stdout);
-    GameSession game({canvas, sound, reporter, host}, makeForm);
+    headless::LineSpeaker speaker(stdout, NarrationSettingFromEnvironment());
+    GameSession game({canvas, sound, reporter, host, speaker}, makeForm);
 
     HeadlessWindow window(canvas, game.Driver, stdin, stdout);
     game.Run(window);

@@ -4,11 +4,14 @@
 #include "backends/sdl/media_player.h"
 #include "backends/sdl/process_host.h"
 #include "backends/sdl/reporter.h"
+#include "backends/sdl/screen_reader_flag.h"
 #include "backends/sdl/sdl_video.h"
+#include "backends/sdl/speech_dispatcher_speaker.h"
 #include "backends/sdl/text_rasterizer.h"
 #include "backends/sdl/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
+#include "platform/services/narration_setting.h"
 
 #include <cstdio>
 #include <exception>
@@ -23,7 +26,10 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     StderrMessageBoxReporter reporter;
     SdlMediaPlayer sound;
     ExitProcessHost host;
-    GameSession game({canvas, sound, reporter, host}, makeForm);
+    // Heard only while a screen reader runs, or when the player asks for it.
+    sdl::SpeechDispatcherSpeaker speaker(NarrationSettingFromEnvironment(),
+                                         sdl::DesktopScreenReaderRuns);
+    GameSession game({canvas, sound, reporter, host, speaker}, makeForm);
 
     SdlWindow window(windowSpec, canvas, game.Driver, DesktopScaleSetting(windowSpec));
     window.SetIcon(icon);

@@ -1,7 +1,6 @@
 #include "backends/web/media_player.h"
 
 #include "backends/web/page.h"
-#include "backends/web/page_news.h"
 #include "platform/media/cue_samples.h"
 
 namespace kelmo::platform {
@@ -11,8 +10,6 @@ WebMediaPlayer::~WebMediaPlayer() {
 }
 
 void WebMediaPlayer::Open() {
-  // The cue's name tells what happened, whether or not its file plays.
-  Announce(PageNews().CueOpened(FileName));
   Close();
   // Web Audio takes every channel count a cue may have, at any rate.
   CueSamples cue = CueAsFloat(FileName, ReadWavFile(FileName), WavLimits::MaxChannels);

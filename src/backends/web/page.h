@@ -33,6 +33,16 @@ void kelmo_report_error(const char *message);
 // Says under the canvas that the game has ended and how to start anew.
 void kelmo_page_ended();
 
+// The narration's side of the page (kelmo_news.js). Sets the live regions
+// and the board's grid up, or, when `on` is 0, leaves them silent.
+void kelmo_narration_start(int on);
+// Says a sentence in the live region: the polite one, or with `assertive`
+// 1 the one that cuts in. The sentences of one handler are said together.
+void kelmo_say(const char *sentence, int assertive);
+// Shows the board in the grid: 81 cell names, a line each, row by row from
+// the top left, and the index of the cell under the cursor frame.
+void kelmo_show_board(const char *cellNames, int cursorIndex);
+
 // Measures a line of text: its advance, the font's height and its baseline,
 // in pixels. `family` is the font's name; `bold` is 0 or 1.
 void kelmo_text_measure(const char *family, double pixelSize, int bold, const char *text,

@@ -4,11 +4,13 @@
 #include "backends/web/page.h"
 #include "backends/web/process_host.h"
 #include "backends/web/reporter.h"
+#include "backends/web/speaker.h"
 #include "backends/web/text_rasterizer.h"
 #include "backends/web/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
 #include "platform/media/bitmap.h"
+#include "platform/services/narration_setting.h"
 
 namespace kelmo::platform {
 
@@ -17,10 +19,11 @@ namespace kelmo::platform {
 int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFactory &makeForm) {
   CanvasTextRasterizer text;
   Canvas canvas(windowSpec.ClientWidth, windowSpec.ClientHeight, text);
-  PageReporter reporter;
+  web::PageSpeaker speaker(NarrationSettingFromEnvironment());
+  PageReporter reporter(speaker);
   WebMediaPlayer sound;
   PageProcessHost host;
-  GameSession game({canvas, sound, reporter, host}, makeForm);
+  GameSession game({canvas, sound, reporter, host, speaker}, makeForm);
 
   PageWindow page(canvas, text, game.Time, game.Driver);
   if (!icon.Empty())

@@ -1,7 +1,6 @@
 #include "backends/web/text_rasterizer.h"
 
 #include "backends/web/page.h"
-#include "backends/web/page_news.h"
 #include "platform/driver/platform_error.h"
 
 namespace kelmo::platform {
@@ -12,8 +11,6 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 } // namespace
 
 const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_view text) {
-  // The score, drawn as a number, is news when it changes.
-  Announce(PageNews().TextDrawn(text));
   if (const TextMask *known = Masks.Find(font, text))
     return *known;
   if (text.empty())

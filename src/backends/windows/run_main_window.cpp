@@ -1,13 +1,16 @@
 #include "platform/driver/main_window.h"
 
+#include "backends/windows/automation_speaker.h"
 #include "backends/windows/media_player.h"
 #include "backends/windows/process_host.h"
 #include "backends/windows/reporter.h"
 #include "backends/windows/text_rasterizer.h"
 #include "backends/windows/wide_text.h"
 #include "backends/windows/window.h"
+#include "backends/windows/window_automation.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/game_session.h"
+#include "platform/services/narration_setting.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,12 +24,17 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     MessageBoxReporter reporter;
     PlaySoundMediaPlayer sound;
     WindowsProcessHost host;
-    GameSession game({canvas, sound, reporter, host}, makeForm);
+    // Heard only while a screen reader runs, or when the player asks for it.
+    windows::AutomationSpeaker speaker(NarrationSettingFromEnvironment(),
+                                       windows::WindowsScreenReaderRuns);
+    GameSession game({canvas, sound, reporter, host, speaker}, makeForm);
 
     GameWindow window(windowSpec, canvas, game.Driver);
     window.SetIcon(icon);
     reporter.SetOwner(window.Handle());
+    speaker.SetAnnouncer(&window.Automation());
     game.Run(window);
+    speaker.SetAnnouncer(nullptr); // the window goes first
   } catch (const std::exception &error) {
     // Only the set-up can get here: no window or no text renderer. A program
     // started from Explorer has no console, so the box says it too.

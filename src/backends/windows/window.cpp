@@ -2,6 +2,7 @@
 
 #include "backends/windows/icon_from_bitmap.h"
 #include "backends/windows/wide_text.h"
+#include "backends/windows/window_automation.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/display_scale.h"
 #include "platform/driver/form_driver.h"
@@ -101,6 +102,7 @@ GameWindow::GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver 
                       outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!Window)
     throw PlatformError("", "cannot create the window: " + SystemMessage(GetLastError()));
+  Accessible = std::make_unique<windows::WindowAutomation>(Window);
   // The place is in the pixels of a screen at 96 DPI, scaled as the rest.
   const unsigned dpi = DpiOf(Window);
   const int left = MulDiv(windowSpec.Left, static_cast<int>(dpi), 96),
@@ -146,6 +148,7 @@ void GameWindow::Rescale(unsigned dpi, const RECT &place) {
 
 GameWindow::~GameWindow() {
   SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+  Accessible.reset(); // while the window is still there to name
   DestroyWindow(Window);
   if (SmallIcon && SmallIcon != BigIcon)
     DestroyIcon(SmallIcon);
@@ -262,6 +265,12 @@ LRESULT GameWindow::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   case WM_ERASEBKGND:
     EraseOutsideCanvas(window, reinterpret_cast<HDC>(wParam));
     return 1;
+  case WM_GETOBJECT: { // a screen reader asks for the window's UI Automation
+    LRESULT answer = 0;
+    if (Accessible != nullptr && Accessible->Answer(wParam, lParam, answer))
+      return answer;
+    break;
+  }
   case WM_PAINT: {
     PAINTSTRUCT paint;
     HDC target = BeginPaint(window, &paint);

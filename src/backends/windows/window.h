@@ -6,6 +6,12 @@
 
 #include "backends/windows/windows_api.h"
 
+#include <memory>
+
+namespace kelmo::windows {
+class WindowAutomation;
+}
+
 namespace kelmo::platform {
 
 class Bitmap;
@@ -38,6 +44,9 @@ public:
   // The program's own icon from its resources; without one (a test program),
   // an icon made from this picture.
   void SetIcon(const Bitmap &icon);
+  // What the window hands screen readers that ask it for UI Automation, and
+  // where the narration announces its sentences.
+  windows::WindowAutomation &Automation() { return *Accessible; }
 
   void Show() override;
   void Present(bool always) override;
@@ -62,6 +71,7 @@ private:
   HICON BigIcon = nullptr;
   HICON SmallIcon = nullptr;
   bool QuitRequested = false;
+  std::unique_ptr<windows::WindowAutomation> Accessible;
 };
 
 } // namespace kelmo::platform

@@ -9,7 +9,8 @@ namespace kelmo::platform {
 // exists, as the driver expects.
 GameSession::GameSession(const BackendPieces &pieces, const FormFactory &makeForm)
     : Player(pieces.Sound, pieces.Reporter), Driver(pieces.Screen, pieces.Reporter, pieces.Host),
-      Form(makeForm(FormServices{pieces.Screen, Player, Time, Random, pieces.Host, Driver})) {}
+      Form(makeForm(FormServices{pieces.Screen, Player, Time, Random, pieces.Host, Driver},
+                    pieces.Voice)) {}
 
 void GameSession::Run(WindowPort &window) {
   Time.SetHeartbeat(&Driver);

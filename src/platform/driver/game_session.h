@@ -15,15 +15,18 @@ class Canvas;
 class ErrorReporter;
 class MediaPlayer;
 class ProcessHost;
+class Speaker;
 class WindowPort;
 
 // What a backend builds on its system before the game can run: the canvas
-// on its text engine, its sound, how it shows a failure, how it ends.
+// on its text engine, its sound, how it shows a failure, how it ends, and
+// where the game's narration goes (speaker.h).
 struct BackendPieces {
   Canvas &Screen;
   MediaPlayer &Sound;
   ErrorReporter &Reporter;
   ProcessHost &Host;
+  Speaker &Voice;
 };
 
 // The part of every backend's run that is the same everywhere: the shared

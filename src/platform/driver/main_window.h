@@ -8,6 +8,7 @@ namespace kelmo::platform {
 
 class Bitmap;
 class FormEvents;
+class Speaker;
 struct FormServices;
 
 // Where the main window opens and what its caption says; its client area is
@@ -20,8 +21,9 @@ struct WindowSpec {
   int ClientHeight = 0;
 };
 
-// Makes the form on what the backend built (form_services.h).
-using FormFactory = std::function<std::unique_ptr<FormEvents>(const FormServices &)>;
+// Makes the form on what the backend built (form_services.h), with the
+// speaker its play is told through.
+using FormFactory = std::function<std::unique_ptr<FormEvents>(const FormServices &, Speaker &)>;
 
 // Each backend defines this: builds its canvas, sound, reporter and process
 // host, makes the form on them through a GameSession (game_session.h), opens

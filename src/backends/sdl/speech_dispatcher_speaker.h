@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/services/narration_setting.h"
+#include "platform/services/speaker.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kelmo::sdl {
+
+// The narration on the Linux desktop: each sentence goes to the speech
+// server screen readers use (speech-dispatcher), in its own voice queue.
+// It speaks only while the desktop says a screen reader runs, or when the
+// player's setting asks for it; "off" never speaks.
+//
+// The game thread only puts a sentence in a short queue. A worker thread
+// asks the desktop about its screen reader, connects to the server and
+// speaks, so a slow, stuck or missing server never holds the game up. The
+// server is never started from here: when none answers, the sentence is
+// dropped, and the next one tries again. Only the start waits, at most a
+// quarter of a second, for the desktop's first answer, so a reader hears
+// the game's first words.
+class SpeechDispatcherSpeaker : public platform::Speaker {
+public:
+  // Whether the desktop's screen reader runs, asked on the worker thread
+  // now and every few seconds while the setting leaves it to the desktop.
+  using ScreenReaderProbe = std::function<bool()>;
+
+  // The most sentences that wait for the server; more drop the oldest.
+  static constexpr std::size_t QueueLimit = 64;
+
+  SpeechDispatcherSpeaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns);
+  ~SpeechDispatcherSpeaker() override;
+  SpeechDispatcherSpeaker(const SpeechDispatcherSpeaker &) = delete;
+  SpeechDispatcherSpeaker &operator=(const SpeechDispatcherSpeaker &) = delete;
+
+  bool Listening() const override;
+  void Say(const std::string &sentence, platform::Urgency urgency) override;
+
+  struct Worker;
+
+private:
+  std::shared_ptr<Worker> Shared; // outlives this if the server holds the worker up
+};
+
+} // namespace kelmo::sdl

@@ -1,0 +1,48 @@
+#include "backends/windows/automation_speaker.h"
+
+#include "backends/windows/window_automation.h"
+#include "backends/windows/windows_api.h"
+#include "platform/services/narration_choice.h"
+
+#include <utility>
+
+namespace kelmo::windows {
+
+namespace {
+// How long the system's answer stands.
+constexpr unsigned long long AnswerLifeMs = 1000;
+} // namespace
+
+AutomationSpeaker::AutomationSpeaker(platform::NarrationSetting setting,
+                                     ScreenReaderProbe screenReaderRuns, MillisecondClock now)
+    : Setting(setting), ScreenReaderRuns(std::move(screenReaderRuns)), Now(std::move(now)) {}
+
+unsigned long long AutomationSpeaker::SystemMilliseconds() {
+  return GetTickCount64();
+}
+
+bool AutomationSpeaker::Listening() const {
+  if (Target == nullptr)
+    return false;
+  if (Setting == platform::NarrationSetting::Auto) {
+    const unsigned long long now = Now();
+    if (!Asked || now - AskedAt >= AnswerLifeMs) {
+      ReaderRuns = ScreenReaderRuns();
+      AskedAt = now;
+      Asked = true;
+    }
+  }
+  return platform::SpeaksNarration(Setting, ReaderRuns);
+}
+
+void AutomationSpeaker::Say(const std::string &sentence, platform::Urgency urgency) {
+  if (Listening())
+    Target->Announce(sentence, urgency);
+}
+
+bool WindowsScreenReaderRuns() {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}
+
+} // namespace kelmo::windows

@@ -1,0 +1,188 @@
+#include "backends/sdl/speech_dispatcher_speaker.h"
+#include "sdl/fake_speech_server.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kelmo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::NarrationSetting;
+using platform::Urgency;
+using sdl::SpeechDispatcherSpeaker;
+
+// Long enough for a loaded machine; only a broken speaker waits it out.
+constexpr auto Patience = 10s;
+
+// The speech server's address points into a fresh folder for each test.
+class SpeechDispatcherSpeakerTest : public ::testing::Test {
+protected:
+  SpeechDispatcherSpeakerTest() {
+    if (const char *old = std::getenv("SPEECHD_ADDRESS"))
+      Saved = old;
+    ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + SocketPath).c_str(), 1);
+  }
+  ~SpeechDispatcherSpeakerTest() override {
+    if (Saved.empty())
+      ::unsetenv("SPEECHD_ADDRESS");
+    else
+      ::setenv("SPEECHD_ADDRESS", Saved.c_str(), 1);
+  }
+
+  static std::vector<std::string> Texts(const std::vector<FakeSpeechServer::Heard> &heard) {
+    std::vector<std::string> texts;
+    for (const auto &sentence : heard)
+      texts.push_back(sentence.Text);
+    return texts;
+  }
+
+  TempDir Folder;
+  const std::string SocketPath = Folder.File("speechd.sock");
+  std::string Saved;
+};
+
+const auto NoReader = [] { return false; };
+const auto Reader = [] { return true; };
+
+TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServerInOrderWithTheirPriority) {
+  FakeSpeechServer server(SocketPath);
+  {
+    SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+    ASSERT_TRUE(speaker.Listening());
+    speaker.Say("Row 1, column 1: empty", Urgency::Polite);
+    speaker.Say(".Two lines\n.the second with a dot", Urgency::Polite);
+    speaker.Say("Game over. Score 10. Press F2 for a new game", Urgency::Assertive);
+    const auto heard = server.WaitForSentences(3, Patience);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[0].Text, "Row 1, column 1: empty");
+    EXPECT_EQ(heard[1].Text, ".Two lines\n.the second with a dot");
+    EXPECT_EQ(heard[2].Text, "Game over. Score 10. Press F2 for a new game");
+    EXPECT_EQ(heard[0].Priority, "text");
+    EXPECT_EQ(heard[1].Priority, "text");
+    EXPECT_EQ(heard[2].Priority, "important");
+  }
+  EXPECT_EQ(server.WaitForClients(1, 0ms), 1u) << "one connection for the whole game";
+}
+
+TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) {
+  {
+    // Where the desktop's own server would listen, in a folder of our own.
+    const std::string runtime =
+        std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ::setenv("XDG_RUNTIME_DIR", Folder.Path().c_str(), 1);
+    ::unsetenv("SPEECHD_ADDRESS");
+    {
+      SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+      speaker.Say("nobody hears this", Urgency::Polite);
+      speaker.Say("nor this", Urgency::Assertive);
+    }
+    // A speaker that started a server would have left it listening here.
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "speech-dispatcher"));
+    if (runtime.empty())
+      ::unsetenv("XDG_RUNTIME_DIR");
+    else
+      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + SocketPath).c_str(), 1);
+  }
+
+  SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+  speaker.Say("lost", Urgency::Polite);
+  FakeSpeechServer server(SocketPath); // the player starts one during the game
+  // Sentences said soon after a failed try are dropped (the first may have
+  // come after the server); a later one reaches the new server.
+  std::vector<std::string> heard;
+  for (int tries = 0; tries < 50 && (heard.empty() || heard.back() != "heard"); ++tries) {
+    speaker.Say("heard", Urgency::Polite);
+    heard = Texts(server.WaitForSentences(heard.size() + 1, 200ms));
+  }
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "heard");
+}
+
+TEST_F(SpeechDispatcherSpeakerTest, AServerThatWentAwayIsReplacedByTheNextOne) {
+  SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+  {
+    FakeSpeechServer first(SocketPath);
+    speaker.Say("to the first", Urgency::Polite);
+    EXPECT_EQ(Texts(first.WaitForSentences(1, Patience)), std::vector<std::string>{"to the first"});
+  }
+  speaker.Say("dropped or lost with the first", Urgency::Polite);
+  FakeSpeechServer second(SocketPath);
+  std::vector<std::string> heard;
+  for (int tries = 0; tries < 50 && heard.empty(); ++tries) {
+    speaker.Say("to the second", Urgency::Polite);
+    heard = Texts(second.WaitForSentences(1, 200ms));
+  }
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), "to the second");
+}
+
+TEST_F(SpeechDispatcherSpeakerTest, AStuckServerHoldsOnlyTheWorkerAndSixtyFourSentencesWait) {
+  FakeSpeechServer server(SocketPath, /*held=*/true);
+  SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+  speaker.Say("0", Urgency::Polite);
+  ASSERT_EQ(server.WaitForClients(1, Patience), 1u); // the worker took "0" and waits on the server
+  for (int i = 1; i <= 100; ++i)
+    speaker.Say(std::to_string(i), Urgency::Polite); // returns at once, server or not
+  server.Release();
+  // The 64 newest of those wait; the older ones were dropped.
+  std::vector<std::string> expected{"0"};
+  for (int i = 37; i <= 100; ++i)
+    expected.push_back(std::to_string(i));
+  EXPECT_EQ(Texts(server.WaitForSentences(expected.size(), Patience)), expected);
+}
+
+TEST_F(SpeechDispatcherSpeakerTest, TheGameEndsWhileTheServerNeverAnswers) {
+  FakeSpeechServer server(SocketPath, /*held=*/true);
+  auto speaker = std::make_unique<SpeechDispatcherSpeaker>(NarrationSetting::On, NoReader);
+  speaker->Say("never answered", Urgency::Polite);
+  ASSERT_EQ(server.WaitForClients(1, Patience), 1u);
+  speaker.reset(); // returns: a hang here is the fault
+  SUCCEED();
+}
+
+struct DecisionCase {
+  NarrationSetting Setting;
+  bool ScreenReaderRuns;
+  bool Speaks;
+};
+
+TEST_F(SpeechDispatcherSpeakerTest, SpeaksOnlyWhenTheSettingOrTheDesktopsReaderSaysSo) {
+  const DecisionCase cases[] = {
+      {NarrationSetting::Auto, false, false},
+      {NarrationSetting::Auto, true, true},
+      {NarrationSetting::On, false, true},
+      {NarrationSetting::Off, true, false},
+  };
+  for (const DecisionCase &c : cases) {
+    SCOPED_TRACE("setting " + std::to_string(static_cast<int>(c.Setting)) + ", reader " +
+                 std::to_string(c.ScreenReaderRuns));
+    FakeSpeechServer server(SocketPath);
+    const bool reader = c.ScreenReaderRuns;
+    SpeechDispatcherSpeaker speaker(c.Setting, [reader] { return reader; });
+    // The desktop is asked on the worker thread: give it the time to answer.
+    const auto deadline = std::chrono::steady_clock::now() + (c.Speaks ? Patience : 300ms);
+    while (speaker.Listening() != c.Speaks && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(speaker.Listening(), c.Speaks);
+    speaker.Say("a sentence", Urgency::Polite);
+    speaker.Say("the last", Urgency::Polite);
+    if (c.Speaks) {
+      EXPECT_EQ(Texts(server.WaitForSentences(2, Patience)),
+                (std::vector<std::string>{"a sentence", "the last"}));
+    } else {
+      EXPECT_TRUE(server.WaitForSentences(1, 300ms).empty());
+      EXPECT_EQ(server.WaitForClients(1, 0ms), 0u) << "no connection without a listener";
+    }
+  }
+}
+
+} // namespace
+} // namespace kelmo::testing
