@@ -15,7 +15,7 @@ namespace kelmo::platform {
 // transcript shows what the player would have heard.
 class HeadlessMediaPlayer : public MediaPlayer {
 public:
-  explicit HeadlessMediaPlayer(std::FILE *output) : Output(output) {}
+  explicit HeadlessMediaPlayer(std::FILE *output = stdout) : Output(output) {}
 
   void Open() override;
   void Play() override;

@@ -11,7 +11,7 @@ namespace kelmo::platform {
 // transcript ends the way the game did.
 class HeadlessProcessHost : public ProcessHost {
 public:
-  explicit HeadlessProcessHost(std::FILE *output) : Output(output) {}
+  explicit HeadlessProcessHost(std::FILE *output = stdout) : Output(output) {}
   [[noreturn]] void EndProcess(int status) override;
 
 private:

@@ -1,8 +1,10 @@
 #include "backends/headless/window.h"
 
+#include "backends/headless/backend.h"
 #include "backends/headless/key_mapping.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
+#include "platform/driver/game_session.h"
 
 #include <chrono>
 
@@ -11,6 +13,10 @@ namespace kelmo::platform {
 HeadlessWindow::HeadlessWindow(Canvas &canvas, FormDriver &driver, std::FILE *input,
                                std::FILE *output)
     : Screen(canvas), Driver(driver), Input(input), Output(output) {}
+
+HeadlessWindow::HeadlessWindow(const WindowSpec &, const Bitmap &,
+                               Pieces<headless::Backend> &pieces, GameSession &game)
+    : HeadlessWindow(pieces.Screen, game.Driver, stdin, stdout) {}
 
 std::string HeadlessWindow::Digest(const Canvas &canvas) {
   std::uint64_t hash = 0xcbf29ce484222325u;

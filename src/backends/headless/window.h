@@ -6,10 +6,18 @@
 #include <cstdio>
 #include <string>
 
+namespace kelmo::headless {
+struct Backend;
+} // namespace kelmo::headless
+
 namespace kelmo::platform {
 
+class Bitmap;
 class Canvas;
 class FormDriver;
+class GameSession;
+struct WindowSpec;
+template <class B> struct Pieces;
 
 // The window's duties (WindowPort), with no display: the canvas is the only
 // screen there is. Events come as lines of text from a stream (standard
@@ -21,6 +29,10 @@ class FormDriver;
 class HeadlessWindow : public WindowPort {
 public:
   HeadlessWindow(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output);
+  // The program's window: standard input and output, on the session's
+  // driver. There is no caption, place or icon to show.
+  HeadlessWindow(const WindowSpec &windowSpec, const Bitmap &icon,
+                 Pieces<headless::Backend> &pieces, GameSession &game);
 
   // Nothing to show: the canvas is drawn all the same.
   void Show() override {}

@@ -1,9 +1,12 @@
 #include "backends/sdl/window.h"
 
+#include "backends/sdl/backend.h"
+#include "backends/sdl/desktop_scale_setting.h"
 #include "backends/sdl/key_mapping.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
+#include "platform/driver/game_session.h"
 #include "platform/driver/platform_error.h"
 #include "platform/media/bitmap.h"
 
@@ -89,6 +92,13 @@ SdlWindow::SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &d
     SDL_EventState(type, SDL_IGNORE);
   SDL_StopTextInput();
   SDL_AddEventWatch(NoteExposure, &ExposedWhileModal);
+}
+
+SdlWindow::SdlWindow(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
+                     GameSession &game)
+    : SdlWindow(windowSpec, pieces.Screen, game.Driver, DesktopScaleSetting(windowSpec)) {
+  SetIcon(icon);
+  pieces.Reporter.SetOwner(this, &pieces.Text);
 }
 
 SdlWindow::~SdlWindow() {

@@ -9,11 +9,17 @@
 struct SDL_Window;
 union SDL_Event;
 
+namespace kelmo::sdl {
+struct Backend;
+} // namespace kelmo::sdl
+
 namespace kelmo::platform {
 
 class Bitmap;
 class Canvas;
 class FormDriver;
+class GameSession;
+template <class B> struct Pieces;
 
 // The game's window on the desktop, through SDL: the form driver's port.
 // It turns SDL's events into the driver's (keys as Windows virtual-key
@@ -29,6 +35,10 @@ public:
   // at `scale` (a client area of the canvas's size times the scale, at the
   // window's own place times the scale) and telling the driver so.
   SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
+  // The program's window: at the desktop's scale, with the icon, and the
+  // owner of the reporter's boxes.
+  SdlWindow(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
+            GameSession &game);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow &) = delete;
   SdlWindow &operator=(const SdlWindow &) = delete;

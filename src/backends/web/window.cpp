@@ -1,10 +1,13 @@
 #include "backends/web/window.h"
 
+#include "backends/web/backend.h"
 #include "backends/web/key_mapping.h"
 #include "backends/web/page.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
+#include "platform/driver/game_session.h"
+#include "platform/media/bitmap.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -60,6 +63,14 @@ PageWindow::PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormD
     : Screen(canvas), Forms(driver), Presenter(canvas), Pacing(canvas, text, clock, driver) {
   kelmo_page_attach();
   Attach();
+}
+
+PageWindow::PageWindow(const WindowSpec &, const Bitmap &icon, Pieces<web::Backend> &pieces,
+                       GameSession &game)
+    : PageWindow(pieces.Screen, pieces.Text, game.Time, game.Driver) {
+  if (!icon.Empty())
+    kelmo_set_icon(icon.Row(0), icon.GetWidth(), icon.GetHeight());
+  pieces.Host.SetPage(this);
 }
 
 PageWindow::~PageWindow() {

@@ -4,12 +4,20 @@
 #include "backends/web/presenter.h"
 #include "platform/driver/window_port.h"
 
+namespace kelmo::web {
+struct Backend;
+} // namespace kelmo::web
+
 namespace kelmo::platform {
 
+class Bitmap;
 class Canvas;
 class Clock;
 class FormDriver;
+class GameSession;
 class TextRasterizer;
+struct WindowSpec;
+template <class B> struct Pieces;
 
 // The game's page: the form driver's port in the browser. Keys are heard
 // on the whole page and pointer presses on the canvas (kelmo_press); both go
@@ -19,6 +27,11 @@ class TextRasterizer;
 class PageWindow : public WindowPort {
 public:
   PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormDriver &driver);
+  // The program's page, on the game's clock, with the icon as its own. The
+  // caption and the place on the desktop have no meaning here: the page's
+  // title says "Kelmo".
+  PageWindow(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<web::Backend> &pieces,
+             GameSession &game);
   ~PageWindow() override;
   PageWindow(const PageWindow &) = delete;
   PageWindow &operator=(const PageWindow &) = delete;

@@ -1,11 +1,13 @@
 #include "backends/windows/window.h"
 
+#include "backends/windows/backend.h"
 #include "backends/windows/icon_from_bitmap.h"
 #include "backends/windows/wide_text.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/display_scale.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
+#include "platform/driver/game_session.h"
 #include "platform/driver/platform_error.h"
 #include "platform/media/bitmap.h"
 
@@ -142,6 +144,13 @@ void GameWindow::Rescale(unsigned dpi, const RECT &place) {
     SetWindowPos(Window, nullptr, 0, 0, outer.Width + wrongWidth, outer.Height + wrongHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(Window, nullptr, TRUE);
+}
+
+GameWindow::GameWindow(const WindowSpec &windowSpec, const Bitmap &icon,
+                       Pieces<windows::Backend> &pieces, GameSession &game)
+    : GameWindow(windowSpec, pieces.Screen, game.Driver) {
+  SetIcon(icon);
+  pieces.Reporter.SetOwner(Window);
 }
 
 GameWindow::~GameWindow() {

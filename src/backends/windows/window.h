@@ -6,11 +6,17 @@
 
 #include "backends/windows/windows_api.h"
 
+namespace kelmo::windows {
+struct Backend;
+} // namespace kelmo::windows
+
 namespace kelmo::platform {
 
 class Bitmap;
 class Canvas;
 class FormDriver;
+class GameSession;
+template <class B> struct Pieces;
 
 // The game's window on Windows, drawn with GDI: the form driver's port.
 //
@@ -29,6 +35,9 @@ class GameWindow : public WindowPort {
 public:
   // Creates the window, hidden until the driver shows it.
   GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver);
+  // The program's window, with the icon, and the owner of the reporter's boxes.
+  GameWindow(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<windows::Backend> &pieces,
+             GameSession &game);
   ~GameWindow() override;
   GameWindow(const GameWindow &) = delete;
   GameWindow &operator=(const GameWindow &) = delete;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "backends/sdl/media_player.h"
+#include "backends/sdl/presenter.h"
+#include "backends/sdl/process_host.h"
+#include "backends/sdl/reporter.h"
+#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/text_rasterizer.h"
+#include "backends/sdl/window.h"
+#include "os/posix/file_access.h"
+#include "platform/backend/backend_contract.h"
+
+// The Linux desktop's pieces (platform/backend/backend_contract.h).
+namespace kelmo::sdl {
+
+struct Backend {
+  using System = platform::SdlVideo;
+  using TextRasterizer = platform::TtfTextRasterizer;
+  using Reporter = platform::StderrMessageBoxReporter;
+  using MediaPlayer = platform::SdlMediaPlayer;
+  using ProcessHost = platform::ExitProcessHost;
+  using Speaker = platform::SilentSpeaker;
+  using Presenter = platform::CanvasPresenter;
+  using Window = platform::SdlWindow;
+  using FileAccess = posix::FileAccess;
+
+  // No display or no font to show a box with: the error stream is all there is.
+  static void ShowSetUpFailure(const char *) {}
+};
+
+} // namespace kelmo::sdl
+
+namespace kelmo {
+using ChosenBackend = sdl::Backend;
+} // namespace kelmo
