@@ -76,6 +76,9 @@ TEST(HeadlessKeyMapping, ReadsEachKindOfLineAndRefusesTheRest) {
       {"expose", K::Expose},
       {"close now", K::Invalid},
       {"jump", K::Invalid},
+      {"shot board.ppm  # the field", K::Shot},
+      {"shot", K::Invalid},
+      {"shot a.ppm b.ppm", K::Invalid},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Line);
@@ -91,6 +94,9 @@ TEST(HeadlessKeyMapping, ReadsEachKindOfLineAndRefusesTheRest) {
       EXPECT_EQ(line.Button, c.Button);
       EXPECT_EQ(line.X, c.X);
       EXPECT_EQ(line.Y, c.Y);
+    }
+    if (c.What == K::Shot) {
+      EXPECT_EQ(line.FileName, "board.ppm");
     }
   }
 }

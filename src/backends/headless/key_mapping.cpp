@@ -99,7 +99,14 @@ InputLine ParseInputLine(std::string_view text) {
     line.What = command == "close" ? InputLine::Kind::Close : InputLine::Kind::Expose;
     return line;
   }
-  return Invalid("not an event (key, click, right, middle, close, expose)");
+  if (command == "shot") {
+    if (words.size() != 2)
+      return Invalid("\"shot\" takes one file name");
+    line.What = InputLine::Kind::Shot;
+    line.FileName = std::string(words[1]);
+    return line;
+  }
+  return Invalid("not an event (key, click, right, middle, close, expose) or a shot");
 }
 
 } // namespace kelmo::platform

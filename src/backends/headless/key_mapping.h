@@ -17,18 +17,21 @@ namespace kelmo::platform {
 //                     "middle" press those buttons
 //   close             the desktop asks the game to close
 //   expose            the window must be painted anew
+//   shot <file>       no event: the screen as it is, written to the file as
+//                     a binary PPM, for a test to read the board off it
 //
 // Words are separated by spaces; "#" starts a comment, and a line with
 // nothing else is blank.
 std::optional<int> VirtualKeyNamed(std::string_view name);
 
 struct InputLine {
-  enum class Kind { Blank, Invalid, Key, Mouse, Close, Expose } What = Kind::Blank;
+  enum class Kind { Blank, Invalid, Key, Mouse, Close, Expose, Shot } What = Kind::Blank;
   int Key = 0;
   MouseButton Button = MouseButton::Left;
   int X = 0;
   int Y = 0;
-  std::string Problem; // for an invalid line, what is wrong with it
+  std::string Problem;  // for an invalid line, what is wrong with it
+  std::string FileName; // for a shot, where it goes
 };
 
 InputLine ParseInputLine(std::string_view line);

@@ -6,7 +6,10 @@
 #include "platform/driver/form_driver.h"
 #include "platform/driver/game_session.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <vector>
 
 namespace kelmo::platform {
 
@@ -68,6 +71,9 @@ bool HeadlessWindow::WaitForEvents() {
       std::fprintf(stderr, "kelmo: input line \"%s\": %s; skipped\n", line.c_str(),
                    input.Problem.c_str());
       continue;
+    case InputLine::Kind::Shot:
+      WriteShot(input.FileName);
+      continue;
     case InputLine::Kind::Key:
       Driver.KeyDown(input.Key);
       break;
@@ -85,6 +91,26 @@ bool HeadlessWindow::WaitForEvents() {
     return true;
   }
   return false;
+}
+
+void HeadlessWindow::WriteShot(const std::string &fileName) const {
+  std::FILE *file = std::fopen(fileName.c_str(), "wb");
+  if (!file) {
+    std::fprintf(stderr, "kelmo: %s: %s; no shot written\n", fileName.c_str(),
+                 std::strerror(errno));
+    return;
+  }
+  std::fprintf(file, "P6\n%d %d\n255\n", Screen.Width(), Screen.Height());
+  std::vector<unsigned char> bytes;
+  bytes.reserve(Screen.Pixels().size() * 3);
+  for (std::uint32_t pixel : Screen.Pixels()) {
+    bytes.push_back(static_cast<unsigned char>(pixel >> 16));
+    bytes.push_back(static_cast<unsigned char>(pixel >> 8));
+    bytes.push_back(static_cast<unsigned char>(pixel));
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (std::fclose(file) != 0 || !written)
+    std::fprintf(stderr, "kelmo: %s: the shot could not be written whole\n", fileName.c_str());
 }
 
 double HeadlessWindow::NowMs() {

@@ -54,6 +54,8 @@ public:
   static constexpr std::size_t MaxLineLength = 256;
 
 private:
+  // The canvas as a binary PPM, for a test to read the screen off.
+  void WriteShot(const std::string &fileName) const;
   // The next line, at most MaxLineLength characters (a longer one comes
   // back marked too long); false at the end of the input.
   bool ReadLine(std::string &line, bool &tooLong);
