@@ -134,10 +134,8 @@ void FormDriver::Repaint() {
   Handle([this] { Form->FormPaint(); });
 }
 
-// The desktop or the system asks the game to end (the close button, a
-// logout, a signal). The form says farewell and ends the process; should
-// the farewell cue fail to open, the failure is reported once and the
-// farewell goes on in silence, with its usual wait, to the end.
+// The desktop or the system asks the game to end: the form says farewell
+// under the farewell rule (farewell_player.h).
 void FormDriver::Close() {
   if (Farewell)
     Farewell->SetClosing(true);

@@ -34,9 +34,8 @@ enum class MouseButton;
 //   answering the desktop meanwhile.
 // - Exposures make one full repaint (FormPaint on black) once no input
 //   waits, however many came.
-// - A close request from the desktop or the system always ends the game with
-//   status 0 after the farewell, even when the farewell cue cannot be opened
-//   (reported once).
+// - A close request from the desktop or the system ends the game by the
+//   farewell rule (farewell_player.h).
 // - While the start-up speed measurement counts, the heartbeat watches the
 //   clock for stalls (StallWatch).
 // - Presses arrive in the window's pixels and are mapped back to the
