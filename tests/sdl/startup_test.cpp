@@ -25,7 +25,7 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
     if (k != 3)
       WriteBmp(dir.File(PictureName(k)), 4, 4, std::vector<std::uint32_t>(16, PictureColor(k)));
 
-  platform::SdlVideo video;
+  sdl::SdlVideo video;
   TestForm t;
   for (platform::Bitmap &picture : t.Form.Pictures)
     picture = platform::Bitmap();
@@ -33,7 +33,7 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
   RecordingReporter reporter;
   CurrentDirectory inGameDir(dir.Path());
   platform::FormDriver driver(t.Canvas, reporter, t.Host);
-  platform::SdlWindow window(MainWindowSpec(), t.Canvas, driver);
+  sdl::SdlWindow window(MainWindowSpec(), t.Canvas, driver);
   driver.SetForm(&t.Form);
   driver.SetPort(&window);
   driver.Start();

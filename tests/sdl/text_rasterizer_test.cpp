@@ -16,7 +16,7 @@ namespace kelmo::testing {
 namespace {
 
 using platform::FontSpec;
-using platform::TtfTextRasterizer;
+using sdl::TtfTextRasterizer;
 
 INSTANTIATE_TEST_SUITE_P(Desktop, TextRasterizerTest,
                          ::testing::Values(TextRasterizerMaker{

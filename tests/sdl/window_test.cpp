@@ -41,14 +41,14 @@ struct StartedWindow {
     Driver.RunPending();
     Form.Log.clear();
   }
-  platform::SdlVideo Video;
+  sdl::SdlVideo Video;
   BoxTextRasterizer Text;
   Canvas Screen{737, 586, Text};
   RecordingForm Form{Screen};
   RecordingReporter Reporter;
   RecordingHost Host;
   FormDriver Driver{Screen, Reporter, Host};
-  platform::SdlWindow Window{MainWindowSpec(), Screen, Driver};
+  sdl::SdlWindow Window{MainWindowSpec(), Screen, Driver};
 };
 
 TEST(SdlWindow, OpensHiddenThenShowsForTheActivationAtItsPlaceAndSize) {
@@ -305,17 +305,17 @@ TEST(SdlWindow, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
        nullptr},
   };
   TempDir dir;
-  platform::SdlVideo video;
+  sdl::SdlVideo video;
   BoxTextRasterizer text;
   Canvas screen(737, 586, text);
-  platform::SdlMediaPlayer sound;
+  sdl::SdlMediaPlayer sound;
   RecordingReporter reporter;
   platform::FarewellPlayer player(sound, reporter);
   FarewellForm form(player);
   form.Cue = dir.File("voltage.wav"); // missing
   RecordingHost host;
   FormDriver driver(screen, reporter, host);
-  platform::SdlWindow window(MainWindowSpec(), screen, driver);
+  sdl::SdlWindow window(MainWindowSpec(), screen, driver);
   driver.SetForm(&form);
   driver.SetPort(&window);
   driver.SetFarewellPlayer(&player);

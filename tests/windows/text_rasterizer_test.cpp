@@ -9,7 +9,7 @@ namespace kelmo::testing {
 namespace {
 
 using platform::FontSpec;
-using platform::GdiTextRasterizer;
+using windows::GdiTextRasterizer;
 
 INSTANTIATE_TEST_SUITE_P(Windows, TextRasterizerTest,
                          ::testing::Values(TextRasterizerMaker{

@@ -21,8 +21,8 @@ namespace {
 
 using platform::Canvas;
 using platform::FormDriver;
-using platform::GameWindow;
 using platform::MouseButton;
+using windows::GameWindow;
 
 // A started window run by the form driver around a recording form.
 template <typename Host> struct StartedWindowWith {
@@ -46,7 +46,7 @@ template <typename Host> struct StartedWindowWith {
   RecordingForm Form{Screen};
   RecordingReporter Reporter;
   Host Process;
-  platform::PlaySoundMediaPlayer Sound;
+  windows::PlaySoundMediaPlayer Sound;
   platform::FarewellPlayer Farewell{Sound, Reporter};
   FormDriver Driver{Screen, Reporter, Process};
   GameWindow Window{MainWindowSpec(), Screen, Driver};

@@ -18,19 +18,19 @@ struct Backend {
   // Nothing to bring up: no display, no sound device.
   using System = platform::NoSystem;
   // Boxes where the characters go, the same on every machine.
-  using TextRasterizer = platform::HeadlessTextRasterizer;
+  using TextRasterizer = HeadlessTextRasterizer;
   // A failure on the error stream.
-  using Reporter = platform::HeadlessReporter;
+  using Reporter = HeadlessReporter;
   // Cues into silence, each one played written to standard output.
-  using MediaPlayer = platform::HeadlessMediaPlayer;
+  using MediaPlayer = HeadlessMediaPlayer;
   // "exit <status>" on standard output, then the end.
-  using ProcessHost = platform::HeadlessProcessHost;
+  using ProcessHost = HeadlessProcessHost;
   // Nobody listens yet.
   using Speaker = platform::SilentSpeaker;
   // The canvas is the screen: its digest is taken from it.
   using Presenter = platform::NoPresenter;
   // Lines of standard input as events, a digest of the canvas before each wait.
-  using Window = platform::HeadlessWindow;
+  using Window = HeadlessWindow;
   // Regular files only, through POSIX.
   using FileAccess = posix::FileAccess;
 

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 namespace {
 
@@ -109,4 +111,4 @@ InputLine ParseInputLine(std::string_view text) {
   return Invalid("not an event (key, click, right, middle, close, expose) or a shot");
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The key mapping's duty: turn what the system calls a key into a Windows
 // virtual-key code for the driver. Here keys are words on input lines:
@@ -36,4 +38,4 @@ struct InputLine {
 
 InputLine ParseInputLine(std::string_view line);
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 void HeadlessMediaPlayer::Open() {
   OpenCue.clear();
@@ -21,4 +23,4 @@ void HeadlessMediaPlayer::Close() {
   OpenCue.clear();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

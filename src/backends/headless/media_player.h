@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The media player's duty: Open stops what sounds and reads FileName with
 // the shared WAV reader, so a missing or broken cue fails here as it does
@@ -26,4 +28,4 @@ private:
   std::string OpenCue; // the base name of the open cue, empty if none
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

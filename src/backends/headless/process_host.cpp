@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 void HeadlessProcessHost::EndProcess(int status) {
   std::fprintf(Output, "exit %d\n", status);
@@ -10,4 +12,4 @@ void HeadlessProcessHost::EndProcess(int status) {
   std::exit(status);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The process host's duty: end the process at once with the game's status
 // and never return. Here the output says so ("exit <status>") first, so a
@@ -18,4 +20,4 @@ private:
   std::FILE *Output;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 void HeadlessReporter::Report(const PlatformError &error) {
   std::fprintf(stderr, "kelmo: %s\n", error.what());
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

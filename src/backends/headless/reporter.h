@@ -2,7 +2,9 @@
 
 #include "platform/driver/error_report.h"
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The reporter's duty: show a platform failure to the player, once, naming
 // the file, and return so the game goes on. Here the player is whoever
@@ -12,4 +14,4 @@ public:
   void Report(const PlatformError &error) override;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 namespace {
 int Round(double value) {
@@ -45,4 +47,4 @@ const TextMask &HeadlessTextRasterizer::Render(const FontSpec &font, std::string
   return Cache.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

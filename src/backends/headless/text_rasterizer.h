@@ -3,7 +3,9 @@
 #include "platform/drawing/text_mask_cache.h"
 #include "platform/drawing/text_rasterizer.h"
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The text rasterizer's duty: "Courier New" bold, sized in points at 96
 // pixels per inch, as coverage masks, refusing with a PlatformError a font
@@ -20,4 +22,4 @@ private:
   TextMaskCache Cache;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

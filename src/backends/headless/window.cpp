@@ -11,7 +11,9 @@
 #include <cstring>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 HeadlessWindow::HeadlessWindow(Canvas &canvas, FormDriver &driver, std::FILE *input,
                                std::FILE *output)
@@ -118,4 +120,4 @@ double HeadlessWindow::NowMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -6,18 +6,20 @@
 #include <cstdio>
 #include <string>
 
-namespace kelmo::headless {
-struct Backend;
-} // namespace kelmo::headless
-
 namespace kelmo::platform {
-
 class Bitmap;
 class Canvas;
 class FormDriver;
 class GameSession;
 struct WindowSpec;
 template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::headless {
+
+using namespace platform;
+
+struct Backend;
 
 // The window's duties (WindowPort), with no display: the canvas is the only
 // screen there is. Events come as lines of text from a stream (standard
@@ -67,4 +69,4 @@ private:
   std::string LastLine = "start";
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -14,14 +14,14 @@
 namespace kelmo::sdl {
 
 struct Backend {
-  using System = platform::SdlVideo;
-  using TextRasterizer = platform::TtfTextRasterizer;
-  using Reporter = platform::StderrMessageBoxReporter;
-  using MediaPlayer = platform::SdlMediaPlayer;
-  using ProcessHost = platform::ExitProcessHost;
+  using System = SdlVideo;
+  using TextRasterizer = TtfTextRasterizer;
+  using Reporter = StderrMessageBoxReporter;
+  using MediaPlayer = SdlMediaPlayer;
+  using ProcessHost = ExitProcessHost;
   using Speaker = platform::SilentSpeaker;
-  using Presenter = platform::CanvasPresenter;
-  using Window = platform::SdlWindow;
+  using Presenter = CanvasPresenter;
+  using Window = SdlWindow;
   using FileAccess = posix::FileAccess;
 
   // No display or no font to show a box with: the error stream is all there is.

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <memory>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 // Frames converted at a time: small enough that even a cue at the lowest
@@ -87,4 +89,4 @@ std::vector<std::uint8_t> ConvertCue(const std::string &fileName, const WavFile 
   return converted;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

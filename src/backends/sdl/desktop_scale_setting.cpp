@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 std::optional<std::string_view> Environment(const char *name) {
@@ -46,4 +48,4 @@ int DesktopScaleSetting(const WindowSpec &windowSpec) {
                       UsableBounds(windowSpec));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 SdlMediaPlayer::~SdlMediaPlayer() {
   if (Device)
@@ -81,4 +83,4 @@ void SdlMediaPlayer::Close() {
   CueOpen = false;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

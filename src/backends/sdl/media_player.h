@@ -9,8 +9,12 @@
 #include <vector>
 
 namespace kelmo::platform {
-
 class PlatformError;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // Plays WAV cues through SDL's audio queue. The device is opened on the
 // first Open and kept, always in one format (44.1 kHz, 16-bit stereo; SDL
@@ -49,4 +53,4 @@ private:
   bool CueOpen = false;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -2,7 +2,7 @@
 
 struct SDL_Window;
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
 // The window a modal box belongs to. While the box waits for the player the
 // window keeps its picture and answers the desktop, as the owner of a modal
@@ -15,4 +15,4 @@ public:
   virtual void KeepAliveWhileModal() = 0;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 std::unique_ptr<X11ImagePainter> PainterFor(SDL_Window *window, const Canvas &canvas, int scale) {
@@ -84,4 +86,4 @@ void CanvasPresenter::PresentThroughSurface(bool drawn, bool always) {
   LastHeight = target->h;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

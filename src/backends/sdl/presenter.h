@@ -6,9 +6,13 @@ struct SDL_Surface;
 struct SDL_Window;
 
 namespace kelmo::platform {
-
 class Canvas;
 class X11ImagePainter;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // Shows the canvas in a window at the top-left of the client area, each
 // canvas pixel a sharp scale x scale block of the window's pixels; a larger
@@ -43,4 +47,4 @@ private:
   int LastHeight = 0;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

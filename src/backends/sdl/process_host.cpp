@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 void ExitProcessHost::EndProcess(int status) {
   SDL_Quit();
   std::exit(status);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -2,7 +2,9 @@
 
 #include "platform/services/process_host.h"
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // Ends the program the ordinary way: SDL lets go of the window and the sound
 // device, then the process exits with the status, running the clean-up of
@@ -12,4 +14,4 @@ public:
   [[noreturn]] void EndProcess(int status) override;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <string_view>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 constexpr const char *Title = "Kelmo";
@@ -55,4 +57,4 @@ bool StderrMessageBoxReporter::ShowOwnBox(const char *message) {
   return !box.Failed();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

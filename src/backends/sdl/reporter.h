@@ -3,9 +3,14 @@
 #include "platform/driver/error_report.h"
 
 namespace kelmo::platform {
+class TextRasterizer;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
 
 class ModalOwner;
-class TextRasterizer;
 
 // Reports a failure as a desktop program does: always one line on stderr,
 // "kelmo: <file>: <reason>", and a modal message box over the game's window
@@ -29,4 +34,4 @@ private:
   TextRasterizer *Text = nullptr;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 SdlVideo::SdlVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -25,4 +27,4 @@ SdlVideo::~SdlVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
 // SDL's video and events for as long as this object lives, set up for an
 // ordinary desktop window rather than a full-screen game: the screensaver and
@@ -14,4 +14,4 @@ public:
   SdlVideo &operator=(const SdlVideo &) = delete;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

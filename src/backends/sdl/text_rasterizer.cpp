@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 // Font sizes are points on a 96 pixels per inch screen.
@@ -100,4 +102,4 @@ const TextMask &TtfTextRasterizer::Render(const FontSpec &font, std::string_view
   return Masks.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

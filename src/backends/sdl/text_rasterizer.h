@@ -11,7 +11,9 @@
 
 struct _TTF_Font;
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // Renders text with SDL_ttf in faces that a FontResolver finds by name. Sizes
 // are points at 96 pixels per inch. A bold request on a face that is not bold
@@ -41,4 +43,4 @@ private:
   TextMaskCache Masks;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 // SDL on X11 counts in device pixels, so the place and size are scaled here.
@@ -185,4 +187,4 @@ void SdlWindow::KeepAliveWhileModal() {
   SDL_Delay(10);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -9,17 +9,19 @@
 struct SDL_Window;
 union SDL_Event;
 
-namespace kelmo::sdl {
-struct Backend;
-} // namespace kelmo::sdl
-
 namespace kelmo::platform {
-
 class Bitmap;
 class Canvas;
 class FormDriver;
 class GameSession;
 template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
+
+struct Backend;
 
 // The game's window on the desktop, through SDL: the form driver's port.
 // It turns SDL's events into the driver's (keys as Windows virtual-key
@@ -64,4 +66,4 @@ private:
   bool ExposedWhileModal = false;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -15,13 +15,13 @@ namespace kelmo::web {
 
 struct Backend {
   using System = platform::NoSystem;
-  using TextRasterizer = platform::CanvasTextRasterizer;
-  using Reporter = platform::PageReporter;
-  using MediaPlayer = platform::WebMediaPlayer;
-  using ProcessHost = platform::PageProcessHost;
+  using TextRasterizer = CanvasTextRasterizer;
+  using Reporter = PageReporter;
+  using MediaPlayer = WebMediaPlayer;
+  using ProcessHost = PageProcessHost;
   using Speaker = platform::SilentSpeaker;
-  using Presenter = platform::CanvasPresenter;
-  using Window = platform::PageWindow;
+  using Presenter = CanvasPresenter;
+  using Window = PageWindow;
   using FileAccess = posix::FileAccess;
 
   // The browser's console has it on its error stream.

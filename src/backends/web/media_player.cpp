@@ -4,7 +4,9 @@
 #include "backends/web/page_news.h"
 #include "platform/media/cue_samples.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 WebMediaPlayer::~WebMediaPlayer() {
   Close();
@@ -32,4 +34,4 @@ void WebMediaPlayer::Close() {
   CueOpen = false;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

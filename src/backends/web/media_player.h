@@ -2,7 +2,9 @@
 
 #include "platform/services/media_player.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 // Plays WAV cues through Web Audio. Open reads and checks the file as the
 // desktop does, so a missing or bad cue is the same error naming it; the
@@ -24,4 +26,4 @@ private:
   bool CueOpen = false;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

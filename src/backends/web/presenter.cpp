@@ -7,7 +7,9 @@
 #include <wasm_simd128.h>
 #endif
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 CanvasPresenter::CanvasPresenter(Canvas &canvas)
     : Source(canvas), Rgba(static_cast<std::size_t>(canvas.Width()) * canvas.Height()) {}
@@ -34,4 +36,4 @@ void CanvasPresenter::Present(bool always) {
                 Source.Height());
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

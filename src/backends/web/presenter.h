@@ -4,8 +4,12 @@
 #include <vector>
 
 namespace kelmo::platform {
-
 class Canvas;
+} // namespace kelmo::platform
+
+namespace kelmo::web {
+
+using namespace platform;
 
 // Shows the canvas on the page's <canvas>, pixel for pixel; the page scales
 // it to the window. The browser wants bytes in red, green, blue, alpha order,
@@ -23,4 +27,4 @@ private:
   std::vector<std::uint32_t> Rgba;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

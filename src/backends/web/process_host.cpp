@@ -3,7 +3,9 @@
 #include "backends/web/page.h"
 #include "backends/web/window.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 void PageProcessHost::EndProcess(int) {
   if (Page)
@@ -13,4 +15,4 @@ void PageProcessHost::EndProcess(int) {
     kelmo_wait_forever();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

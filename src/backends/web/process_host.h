@@ -2,7 +2,9 @@
 
 #include "platform/services/process_host.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 class PageWindow;
 
@@ -17,4 +19,4 @@ private:
   PageWindow *Page = nullptr;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

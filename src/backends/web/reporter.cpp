@@ -4,11 +4,13 @@
 #include "backends/web/page_news.h"
 #include "platform/driver/platform_error.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 void PageReporter::Report(const PlatformError &error) {
   kelmo_report_error(error.what());
   Announce(PageNews().FileNotLoaded(error.what()));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

@@ -2,7 +2,9 @@
 
 #include "platform/driver/error_report.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 // Reports a failure as one line under the canvas and in the browser's
 // console, "kelmo: <file>: <reason>"; the game goes on beside it.
@@ -11,4 +13,4 @@ public:
   void Report(const PlatformError &error) override;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

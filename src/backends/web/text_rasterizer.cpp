@@ -4,7 +4,9 @@
 #include "backends/web/page_news.h"
 #include "platform/driver/platform_error.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 namespace {
 // Font sizes are points on a 96 pixels per inch screen.
@@ -39,4 +41,4 @@ const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_v
   return Masks.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

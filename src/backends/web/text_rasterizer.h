@@ -3,7 +3,9 @@
 #include "platform/drawing/text_mask_cache.h"
 #include "platform/drawing/text_rasterizer.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 // Renders text with the browser's own text engine (a 2D canvas's fillText),
 // in the named font with "Liberation Mono" and the browser's monospace as
@@ -20,4 +22,4 @@ private:
   TextMaskCache Masks;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

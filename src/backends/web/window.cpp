@@ -12,7 +12,9 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 namespace {
 EM_JS(int, kelmo_page_hidden, (), { return document.hidden ? 1 : 0; });
@@ -125,4 +127,4 @@ void PageWindow::End() {
   Presenter.Present(false);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

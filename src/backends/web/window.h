@@ -4,12 +4,7 @@
 #include "backends/web/presenter.h"
 #include "platform/driver/window_port.h"
 
-namespace kelmo::web {
-struct Backend;
-} // namespace kelmo::web
-
 namespace kelmo::platform {
-
 class Bitmap;
 class Canvas;
 class Clock;
@@ -18,6 +13,13 @@ class GameSession;
 class TextRasterizer;
 struct WindowSpec;
 template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::web {
+
+using namespace platform;
+
+struct Backend;
 
 // The game's page: the form driver's port in the browser. Keys are heard
 // on the whole page and pointer presses on the canvas (kelmo_press); both go
@@ -61,4 +63,4 @@ private:
   PagePace Pacing;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

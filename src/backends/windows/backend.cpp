@@ -7,7 +7,7 @@
 namespace kelmo::windows {
 
 void Backend::ShowSetUpFailure(const char *what) {
-  MessageBoxW(nullptr, platform::WideText(what).c_str(), L"Kelmo", MB_OK | MB_ICONERROR);
+  MessageBoxW(nullptr, windows::WideText(what).c_str(), L"Kelmo", MB_OK | MB_ICONERROR);
 }
 
 } // namespace kelmo::windows

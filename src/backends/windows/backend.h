@@ -14,13 +14,13 @@ namespace kelmo::windows {
 
 struct Backend {
   using System = platform::NoSystem;
-  using TextRasterizer = platform::GdiTextRasterizer;
-  using Reporter = platform::MessageBoxReporter;
-  using MediaPlayer = platform::PlaySoundMediaPlayer;
-  using ProcessHost = platform::WindowsProcessHost;
+  using TextRasterizer = GdiTextRasterizer;
+  using Reporter = MessageBoxReporter;
+  using MediaPlayer = PlaySoundMediaPlayer;
+  using ProcessHost = WindowsProcessHost;
   using Speaker = platform::SilentSpeaker;
-  using Presenter = platform::DibPresenter;
-  using Window = platform::GameWindow;
+  using Presenter = DibPresenter;
+  using Window = GameWindow;
   using FileAccess = windows::FileAccess;
 
   // A program started from Explorer has no console: a box says it too.

@@ -14,8 +14,8 @@
 namespace kelmo::windows {
 
 using platform::PlatformError;
-using platform::SystemMessage;
-using platform::WideText;
+using windows::SystemMessage;
+using windows::WideText;
 
 namespace {
 struct HandleCloser {

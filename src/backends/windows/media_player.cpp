@@ -7,7 +7,9 @@
 
 #include <mmsystem.h>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 PlaySoundMediaPlayer::~PlaySoundMediaPlayer() {
   if (!Cue.empty())
@@ -36,4 +38,4 @@ void PlaySoundMediaPlayer::Close() {
   Cue.clear();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Plays WAV cues with PlaySound from memory, asynchronously: Open reads and
 // checks the file and keeps a playable copy (see PlayableWav), Play starts
@@ -35,4 +37,4 @@ private:
   std::vector<std::uint8_t> Cue;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

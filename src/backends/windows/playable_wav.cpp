@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 namespace {
 // Full scale is 32768 steps each way, as 16-bit samples count it, so that
@@ -31,4 +33,4 @@ std::vector<std::uint8_t> PlayableWav(const std::string &fileName, const WavFile
   return bytes;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

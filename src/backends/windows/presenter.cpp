@@ -4,7 +4,9 @@
 
 #include "backends/windows/windows_api.h"
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 void DibPresenter::Present(HDC target) const {
   BITMAPINFO format{};
@@ -28,4 +30,4 @@ void DibPresenter::Present(HDC target) const {
     SetStretchBltMode(target, previous);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

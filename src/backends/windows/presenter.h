@@ -3,8 +3,12 @@
 struct HDC__;
 
 namespace kelmo::platform {
-
 class Canvas;
+} // namespace kelmo::platform
+
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Shows the canvas on a window's device context at the top-left of the
 // client area, each canvas pixel a sharp scale x scale block, straight from
@@ -24,4 +28,4 @@ private:
   int Scale = 1;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

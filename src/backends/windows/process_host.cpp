@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 void WindowsProcessHost::EndProcess(int status) {
   PlaySoundMediaPlayer::StopSound();
@@ -13,4 +15,4 @@ void WindowsProcessHost::EndProcess(int status) {
   std::exit(status);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -2,7 +2,9 @@
 
 #include "platform/services/process_host.h"
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Ends the program the ordinary way: the sound stops, then the process exits
 // with the status, running the clean-up of static objects; Windows takes
@@ -12,4 +14,4 @@ public:
   [[noreturn]] void EndProcess(int status) override;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -7,7 +7,9 @@
 
 #include <cstdio>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 namespace {
 // A program started from Explorer has no stderr; one started from a console
@@ -27,4 +29,4 @@ void MessageBoxReporter::Report(const PlatformError &error) {
     MessageBoxW(Owner, WideText(error.what()).c_str(), L"Kelmo", MB_OK | MB_ICONERROR);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -4,7 +4,9 @@
 
 struct HWND__;
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Reports a failure as a Windows program does: a modal message box owned by
 // the game's window (which goes on painting behind it), and one line,
@@ -23,4 +25,4 @@ private:
   HWND__ *Owner = nullptr;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

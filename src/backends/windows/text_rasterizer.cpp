@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 namespace {
 // Font sizes are points on a 96 pixels per inch screen, whatever the
@@ -161,4 +163,4 @@ const TextMask &GdiTextRasterizer::Render(const FontSpec &font, std::string_view
   return Masks.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -11,7 +11,9 @@ struct HDC__;
 struct HFONT__;
 struct HBITMAP__;
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Renders text with GDI: the font is made by name with CreateFont at 96
 // pixels per inch, the text drawn white on black with TextOut into a 32-bit
@@ -50,4 +52,4 @@ private:
   TextMaskCache Masks;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <chrono>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 namespace {
 constexpr wchar_t WindowClassName[] = L"KelmoGameWindow";
@@ -285,4 +287,4 @@ LRESULT GameWindow::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -6,17 +6,19 @@
 
 #include "backends/windows/windows_api.h"
 
-namespace kelmo::windows {
-struct Backend;
-} // namespace kelmo::windows
-
 namespace kelmo::platform {
-
 class Bitmap;
 class Canvas;
 class FormDriver;
 class GameSession;
 template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::windows {
+
+using namespace platform;
+
+struct Backend;
 
 // The game's window on Windows, drawn with GDI: the form driver's port.
 //
@@ -73,4 +75,4 @@ private:
   bool QuitRequested = false;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows
