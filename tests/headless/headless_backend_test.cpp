@@ -28,11 +28,11 @@ namespace vk = platform::vk;
 INSTANTIATE_TEST_SUITE_P(Headless, TextRasterizerTest,
                          ::testing::Values(TextRasterizerMaker{
                              "Headless",
-                             [] { return std::make_unique<headless::HeadlessTextRasterizer>(); }}),
+                             [] { return std::make_unique<headless::TextRasterizer>(); }}),
                          TextRasterizerName);
 
 TEST(HeadlessTextRasterizer, RefusesAFontItHasNoFaceFor) {
-  headless::HeadlessTextRasterizer text;
+  headless::TextRasterizer text;
   try {
     text.Render(platform::FontSpec{"arial", 15, true}, "Score");
     FAIL() << "no error";
@@ -134,7 +134,7 @@ struct Headless {
   platform::FormDriver Driver{Screen, Reporter, Host};
   MemoryFile Input;
   MemoryFile Output;
-  headless::HeadlessWindow Window{Screen, Driver, Input.File, Output.File};
+  headless::Window Window{Screen, Driver, Input.File, Output.File};
 };
 
 std::vector<std::string> Lines(const std::string &text) {
@@ -150,7 +150,7 @@ std::vector<std::string> Lines(const std::string &text) {
 // events reach nobody, and the end of the input ends the loop.
 TEST(HeadlessWindow, PlaysEachLineAndWritesTheScreenAfterIt) {
   Headless game("key Up\n\n# a note\nbogus\nclick 10 20\r\nright 5 6\nexpose\nclose\n");
-  const std::string started = headless::HeadlessWindow::Digest(game.Screen);
+  const std::string started = headless::Window::Digest(game.Screen);
   game.Form.Log.clear();
   game.Driver.Run();
 
@@ -158,7 +158,7 @@ TEST(HeadlessWindow, PlaysEachLineAndWritesTheScreenAfterIt) {
             (std::vector<std::string>{"key 38", "mouse left 10 20", "mouse right 5 6",
                                       "paint on black", "close"}));
   EXPECT_EQ(game.Host.Statuses, std::vector<int>{0});
-  const std::string now = headless::HeadlessWindow::Digest(game.Screen);
+  const std::string now = headless::Window::Digest(game.Screen);
   const std::vector<std::string> lines = Lines(game.Output.Text());
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "start " + started);
@@ -171,7 +171,7 @@ TEST(HeadlessWindow, PlaysEachLineAndWritesTheScreenAfterIt) {
 }
 
 TEST(HeadlessWindow, SkipsALineTooLongToReadAndGoesOn) {
-  std::string tooLong = "click 1 2" + std::string(headless::HeadlessWindow::MaxLineLength, ' ');
+  std::string tooLong = "click 1 2" + std::string(headless::Window::MaxLineLength, ' ');
   Headless game(tooLong + "\nkey Down\n");
   game.Form.Log.clear();
   game.Driver.Run();
@@ -181,11 +181,11 @@ TEST(HeadlessWindow, SkipsALineTooLongToReadAndGoesOn) {
 TEST(HeadlessWindow, DigestTellsScreensApartAndSameScreensAlike) {
   BoxTextRasterizer text;
   platform::Canvas one(40, 30, text), other(40, 30, text);
-  EXPECT_EQ(headless::HeadlessWindow::Digest(one), headless::HeadlessWindow::Digest(other));
+  EXPECT_EQ(headless::Window::Digest(one), headless::Window::Digest(other));
   other.PenColor = platform::clWhite;
   other.Rectangle(39, 29, 40, 30);
-  EXPECT_NE(headless::HeadlessWindow::Digest(one), headless::HeadlessWindow::Digest(other));
-  EXPECT_EQ(headless::HeadlessWindow::Digest(one).size(), 16u);
+  EXPECT_NE(headless::Window::Digest(one), headless::Window::Digest(other));
+  EXPECT_EQ(headless::Window::Digest(one).size(), 16u);
 }
 
 // The player reads each cue as every backend does, and plays into silence,
@@ -194,7 +194,7 @@ TEST(HeadlessMediaPlayer, OpensCuesThroughTheWavReaderAndNotesWhatItPlays) {
   TempDir dir;
   WriteWav(dir.File("arrow.wav"));
   MemoryFile output;
-  headless::HeadlessMediaPlayer player(output.File);
+  headless::MediaPlayer player(output.File);
   player.FileName = dir.File("arrow.wav");
   player.Open();
   player.Play();

@@ -43,7 +43,7 @@ TEST(SdlMediaPlayer, OpensWavCuesAndRefusesOthers) {
   for (const CueCase &test : CueCases) {
     SCOPED_TRACE(std::string(test.Driver) + " " + test.File);
     AudioDriver driver(test.Driver);
-    sdl::SdlMediaPlayer player;
+    sdl::MediaPlayer player;
     player.FileName = dir.File(test.File);
     try {
       player.Open();
@@ -72,7 +72,7 @@ TEST(SdlMediaPlayer, AtMostOneCueSounds) {
   TempDir dir;
   WriteWav(dir.File("long.wav"), CueSeconds);
   AudioDriver driver("dummy");
-  sdl::SdlMediaPlayer player;
+  sdl::MediaPlayer player;
   player.FileName = dir.File("long.wav");
   player.Open();
   ASSERT_TRUE(player.Audible());

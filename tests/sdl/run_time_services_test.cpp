@@ -8,13 +8,13 @@ namespace kelmo::testing {
 namespace {
 
 TEST(ExitProcessHostDeathTest, EndsTheProcessWithTheStatus) {
-  sdl::ExitProcessHost host;
+  sdl::ProcessHost host;
   EXPECT_EXIT(host.EndProcess(0), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(host.EndProcess(3), ::testing::ExitedWithCode(3), "");
 }
 
 TEST(StderrMessageBoxReporter, WritesOneLineNamingFileAndReason) {
-  sdl::StderrMessageBoxReporter reporter;
+  sdl::Reporter reporter;
   ::testing::internal::CaptureStderr();
   reporter.Report(platform::PlatformError("/game/kelmo03.bmp", "No such file or directory"));
   std::string written = ::testing::internal::GetCapturedStderr();

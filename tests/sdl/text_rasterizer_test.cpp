@@ -16,11 +16,11 @@ namespace kelmo::testing {
 namespace {
 
 using platform::FontSpec;
-using sdl::TtfTextRasterizer;
+using sdl::TextRasterizer;
 
 INSTANTIATE_TEST_SUITE_P(Desktop, TextRasterizerTest,
                          ::testing::Values(TextRasterizerMaker{
-                             "Ttf", [] { return std::make_unique<TtfTextRasterizer>(); }}),
+                             "Ttf", [] { return std::make_unique<sdl::TextRasterizer>(); }}),
                          TextRasterizerName);
 
 // Hands out one face whatever is asked, like a font system pointing at a
@@ -52,7 +52,7 @@ TEST(TtfTextRasterizer, UnusableFontIsAPlatformErrorNamingIt) {
   };
   for (const Case &test : cases) {
     SCOPED_TRACE(test.Name);
-    TtfTextRasterizer text(test.Resolver());
+    sdl::TextRasterizer text(test.Resolver());
     try {
       text.Render(FontSpec{"courier new", 15, true}, "Kelmo");
       ADD_FAILURE() << "rendered without a usable font";

@@ -35,7 +35,7 @@ TEST(PlaySoundMediaPlayer, OpensWavCuesAndRefusesOthers) {
 
   for (const CueCase &test : CueCases) {
     SCOPED_TRACE(test.File);
-    windows::PlaySoundMediaPlayer player;
+    windows::MediaPlayer player;
     player.FileName = dir.File("click.wav");
     player.Open(); // a cue already open, which a failed Open must forget
     player.FileName = dir.File(test.File);
@@ -61,7 +61,7 @@ TEST(PlaySoundMediaPlayer, EachOpenReplacesTheCue) {
   TempDir dir;
   WriteWav(dir.File("short.wav"), 0.1);
   WriteWav(dir.File("long.wav"), 0.5);
-  windows::PlaySoundMediaPlayer player;
+  windows::MediaPlayer player;
   player.FileName = dir.File("long.wav");
   player.Open();
   player.Play();

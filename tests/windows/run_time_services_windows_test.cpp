@@ -32,13 +32,13 @@ TEST(SecondsClock, MatchesTheSystemsLocalTime) {
 }
 
 TEST(WindowsProcessHostDeathTest, EndsTheProcessWithTheStatus) {
-  windows::WindowsProcessHost host;
+  windows::ProcessHost host;
   EXPECT_EXIT(host.EndProcess(0), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(host.EndProcess(3), ::testing::ExitedWithCode(3), "");
 }
 
 TEST(MessageBoxReporter, WritesOneLineNamingFileAndReason) {
-  windows::MessageBoxReporter reporter(false);
+  windows::Reporter reporter(false);
   ::testing::internal::CaptureStderr();
   reporter.Report(platform::PlatformError("C:\\Games\\Kelmo\\kelmo03.bmp",
                                           "The system cannot find the file specified."));

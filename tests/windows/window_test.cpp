@@ -22,7 +22,7 @@ namespace {
 using platform::Canvas;
 using platform::FormDriver;
 using platform::MouseButton;
-using windows::GameWindow;
+using windows::Window;
 
 // A started window run by the form driver around a recording form.
 template <typename Host> struct StartedWindowWith {
@@ -46,10 +46,10 @@ template <typename Host> struct StartedWindowWith {
   RecordingForm Form{Screen};
   RecordingReporter Reporter;
   Host Process;
-  windows::PlaySoundMediaPlayer Sound;
+  windows::MediaPlayer Sound;
   platform::FarewellPlayer Farewell{Sound, Reporter};
   FormDriver Driver{Screen, Reporter, Process};
-  GameWindow Window{MainWindowSpec(), Screen, Driver};
+  windows::Window Window{MainWindowSpec(), Screen, Driver};
 };
 using StartedWindow = StartedWindowWith<ThrowingHost>;
 

@@ -18,19 +18,19 @@ struct Backend {
   // Nothing to bring up: no display, no sound device.
   using System = platform::NoSystem;
   // Boxes where the characters go, the same on every machine.
-  using TextRasterizer = HeadlessTextRasterizer;
+  using TextRasterizer = headless::TextRasterizer;
   // A failure on the error stream.
-  using Reporter = HeadlessReporter;
+  using Reporter = headless::Reporter;
   // Cues into silence, each one played written to standard output.
-  using MediaPlayer = HeadlessMediaPlayer;
+  using MediaPlayer = headless::MediaPlayer;
   // "exit <status>" on standard output, then the end.
-  using ProcessHost = HeadlessProcessHost;
+  using ProcessHost = headless::ProcessHost;
   // Nobody listens yet.
   using Speaker = platform::SilentSpeaker;
   // The canvas is the screen: its digest is taken from it.
   using Presenter = platform::NoPresenter;
   // Lines of standard input as events, a digest of the canvas before each wait.
-  using Window = HeadlessWindow;
+  using Window = headless::Window;
   // Regular files only, through POSIX.
   using FileAccess = posix::FileAccess;
 

@@ -8,18 +8,18 @@ namespace kelmo::headless {
 
 using namespace platform;
 
-void HeadlessMediaPlayer::Open() {
+void MediaPlayer::Open() {
   OpenCue.clear();
   ReadWavFile(FileName); // throws PlatformError naming the file
   OpenCue = std::filesystem::path(FileName).filename().string();
 }
 
-void HeadlessMediaPlayer::Play() {
+void MediaPlayer::Play() {
   if (Output && !OpenCue.empty())
     std::fprintf(Output, "cue %s\n", OpenCue.c_str());
 }
 
-void HeadlessMediaPlayer::Close() {
+void MediaPlayer::Close() {
   OpenCue.clear();
 }
 

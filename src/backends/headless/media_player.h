@@ -15,9 +15,9 @@ using namespace platform;
 // forgets it. With no sound device at all, cues play into silence, and each
 // one played is written to the output (if any) as "cue <file>", so a
 // transcript shows what the player would have heard.
-class HeadlessMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  explicit HeadlessMediaPlayer(std::FILE *output = stdout) : Output(output) {}
+  explicit MediaPlayer(std::FILE *output = stdout) : Output(output) {}
 
   void Open() override;
   void Play() override;

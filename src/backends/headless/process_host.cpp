@@ -6,7 +6,7 @@ namespace kelmo::headless {
 
 using namespace platform;
 
-void HeadlessProcessHost::EndProcess(int status) {
+void ProcessHost::EndProcess(int status) {
   std::fprintf(Output, "exit %d\n", status);
   std::fflush(Output);
   std::exit(status);

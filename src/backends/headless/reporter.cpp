@@ -8,7 +8,7 @@ namespace kelmo::headless {
 
 using namespace platform;
 
-void HeadlessReporter::Report(const PlatformError &error) {
+void Reporter::Report(const PlatformError &error) {
   std::fprintf(stderr, "kelmo: %s\n", error.what());
 }
 

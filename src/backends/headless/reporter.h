@@ -9,7 +9,7 @@ using namespace platform;
 // The reporter's duty: show a platform failure to the player, once, naming
 // the file, and return so the game goes on. Here the player is whoever
 // reads the error stream: "kelmo: <file>: <reason>".
-class HeadlessReporter : public ErrorReporter {
+class Reporter : public ErrorReporter {
 public:
   void Report(const PlatformError &error) override;
 };

@@ -15,7 +15,7 @@ int Round(double value) {
 }
 } // namespace
 
-const TextMask &HeadlessTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
   if (font.Name != "courier new")
     throw PlatformError(FontName(font), "the headless text has only Courier New");
   if (text.empty())

@@ -14,7 +14,7 @@ using namespace platform;
 // (0.6 em) and as high as its line, with bold strokes twice as thick: text
 // lands and reaches where the real one does, and a screen's digest is the
 // same on every machine, whatever fonts it has.
-class HeadlessTextRasterizer : public TextRasterizer {
+class TextRasterizer : public platform::TextRasterizer {
 public:
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 

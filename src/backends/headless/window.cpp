@@ -15,15 +15,14 @@ namespace kelmo::headless {
 
 using namespace platform;
 
-HeadlessWindow::HeadlessWindow(Canvas &canvas, FormDriver &driver, std::FILE *input,
-                               std::FILE *output)
+Window::Window(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output)
     : Screen(canvas), Driver(driver), Input(input), Output(output) {}
 
-HeadlessWindow::HeadlessWindow(const WindowSpec &, const Bitmap &,
-                               Pieces<headless::Backend> &pieces, GameSession &game)
-    : HeadlessWindow(pieces.Screen, game.Driver, stdin, stdout) {}
+Window::Window(const WindowSpec &, const Bitmap &, Pieces<headless::Backend> &pieces,
+               GameSession &game)
+    : Window(pieces.Screen, game.Driver, stdin, stdout) {}
 
-std::string HeadlessWindow::Digest(const Canvas &canvas) {
+std::string Window::Digest(const Canvas &canvas) {
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (std::uint32_t pixel : canvas.Pixels())
     for (int shift = 0; shift < 32; shift += 8) {
@@ -37,7 +36,7 @@ std::string HeadlessWindow::Digest(const Canvas &canvas) {
   return text;
 }
 
-bool HeadlessWindow::ReadLine(std::string &line, bool &tooLong) {
+bool Window::ReadLine(std::string &line, bool &tooLong) {
   line.clear();
   tooLong = false;
   int c = std::getc(Input);
@@ -54,7 +53,7 @@ bool HeadlessWindow::ReadLine(std::string &line, bool &tooLong) {
   return true;
 }
 
-bool HeadlessWindow::WaitForEvents() {
+bool Window::WaitForEvents() {
   std::fprintf(Output, "%s %s\n", LastLine.c_str(), Digest(Screen).c_str());
   std::fflush(Output);
   std::string line;
@@ -95,7 +94,7 @@ bool HeadlessWindow::WaitForEvents() {
   return false;
 }
 
-void HeadlessWindow::WriteShot(const std::string &fileName) const {
+void Window::WriteShot(const std::string &fileName) const {
   std::FILE *file = std::fopen(fileName.c_str(), "wb");
   if (!file) {
     std::fprintf(stderr, "kelmo: %s: %s; no shot written\n", fileName.c_str(),
@@ -115,7 +114,7 @@ void HeadlessWindow::WriteShot(const std::string &fileName) const {
     std::fprintf(stderr, "kelmo: %s: the shot could not be written whole\n", fileName.c_str());
 }
 
-double HeadlessWindow::NowMs() {
+double Window::NowMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }

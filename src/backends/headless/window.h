@@ -28,13 +28,13 @@ struct Backend;
 // run to its end. Before each wait the window writes the line it ran last
 // and the digest of the canvas after it ("start" for the first), so a
 // whole game can be played and checked without a display.
-class HeadlessWindow : public WindowPort {
+class Window : public WindowPort {
 public:
-  HeadlessWindow(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output);
+  Window(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output);
   // The program's window: standard input and output, on the session's
   // driver. There is no caption, place or icon to show.
-  HeadlessWindow(const WindowSpec &windowSpec, const Bitmap &icon,
-                 Pieces<headless::Backend> &pieces, GameSession &game);
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<headless::Backend> &pieces,
+         GameSession &game);
 
   // Nothing to show: the canvas is drawn all the same.
   void Show() override {}

@@ -14,14 +14,14 @@
 namespace kelmo::sdl {
 
 struct Backend {
-  using System = SdlVideo;
-  using TextRasterizer = TtfTextRasterizer;
-  using Reporter = StderrMessageBoxReporter;
-  using MediaPlayer = SdlMediaPlayer;
-  using ProcessHost = ExitProcessHost;
+  using System = sdl::Video;
+  using TextRasterizer = sdl::TextRasterizer;
+  using Reporter = sdl::Reporter;
+  using MediaPlayer = sdl::MediaPlayer;
+  using ProcessHost = sdl::ProcessHost;
   using Speaker = platform::SilentSpeaker;
-  using Presenter = CanvasPresenter;
-  using Window = SdlWindow;
+  using Presenter = sdl::Presenter;
+  using Window = sdl::Window;
   using FileAccess = posix::FileAccess;
 
   // No display or no font to show a box with: the error stream is all there is.

@@ -22,12 +22,12 @@ using namespace platform;
 // before it is converted. Without any sound device the cues play into
 // silence, but files are still read and checked, so a missing cue is still
 // an error. The file is read by the game's own reader; SDL never opens it.
-class SdlMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  SdlMediaPlayer() = default;
-  ~SdlMediaPlayer() override;
-  SdlMediaPlayer(const SdlMediaPlayer &) = delete;
-  SdlMediaPlayer &operator=(const SdlMediaPlayer &) = delete;
+  MediaPlayer() = default;
+  ~MediaPlayer() override;
+  MediaPlayer(const MediaPlayer &) = delete;
+  MediaPlayer &operator=(const MediaPlayer &) = delete;
 
   void Open() override;
   void Play() override;

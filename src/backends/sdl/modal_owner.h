@@ -10,7 +10,7 @@ namespace kelmo::sdl {
 class ModalOwner {
 public:
   virtual ~ModalOwner() = default;
-  virtual SDL_Window *Window() const = 0;
+  virtual SDL_Window *Handle() const = 0;
   // Called over and over while the box is open; waits a little each time.
   virtual void KeepAliveWhileModal() = 0;
 };

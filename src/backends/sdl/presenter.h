@@ -21,12 +21,12 @@ using namespace platform;
 // black, so that a huge window costs nothing more than the scaled canvas;
 // elsewhere it goes through SDL's window surface, which is as large as the
 // window.
-class CanvasPresenter {
+class Presenter {
 public:
-  CanvasPresenter(SDL_Window *window, Canvas &canvas, int scale);
-  ~CanvasPresenter();
-  CanvasPresenter(const CanvasPresenter &) = delete;
-  CanvasPresenter &operator=(const CanvasPresenter &) = delete;
+  Presenter(SDL_Window *window, Canvas &canvas, int scale);
+  ~Presenter();
+  Presenter(const Presenter &) = delete;
+  Presenter &operator=(const Presenter &) = delete;
 
   // Shows the canvas when it was drawn on since the last showing, when the
   // window's surface was remade (a resize), or when `always` is set (the

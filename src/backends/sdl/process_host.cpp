@@ -8,7 +8,7 @@ namespace kelmo::sdl {
 
 using namespace platform;
 
-void ExitProcessHost::EndProcess(int status) {
+void ProcessHost::EndProcess(int status) {
   SDL_Quit();
   std::exit(status);
 }

@@ -17,12 +17,12 @@ class ModalOwner;
 // when there is a real display to show it on. On X11 the box is the game's
 // own, in a process of its own, and the game's window stays painted and
 // answering meanwhile; elsewhere it is SDL's.
-class StderrMessageBoxReporter : public ErrorReporter {
+class Reporter : public ErrorReporter {
 public:
   void Report(const PlatformError &error) override;
   // The window the box belongs to and the text renderer that draws the box;
   // both may stay unset.
-  void SetOwner(ModalOwner *owner, TextRasterizer *text) {
+  void SetOwner(ModalOwner *owner, platform::TextRasterizer *text) {
     Owner = owner;
     Text = text;
   }
@@ -31,7 +31,7 @@ private:
   bool ShowOwnBox(const char *message);
 
   ModalOwner *Owner = nullptr;
-  TextRasterizer *Text = nullptr;
+  platform::TextRasterizer *Text = nullptr;
 };
 
 } // namespace kelmo::sdl

@@ -10,7 +10,7 @@ namespace kelmo::sdl {
 
 using namespace platform;
 
-SdlVideo::SdlVideo() {
+Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -23,7 +23,7 @@ SdlVideo::SdlVideo() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-SdlVideo::~SdlVideo() {
+Video::~Video() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -6,12 +6,12 @@ namespace kelmo::sdl {
 // ordinary desktop window rather than a full-screen game: the screensaver and
 // the compositor carry on as usual, and a click that activates the window
 // also counts as a click.
-class SdlVideo {
+class Video {
 public:
-  SdlVideo();
-  ~SdlVideo();
-  SdlVideo(const SdlVideo &) = delete;
-  SdlVideo &operator=(const SdlVideo &) = delete;
+  Video();
+  ~Video();
+  Video(const Video &) = delete;
+  Video &operator=(const Video &) = delete;
 };
 
 } // namespace kelmo::sdl

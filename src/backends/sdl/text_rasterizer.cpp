@@ -16,28 +16,27 @@ namespace {
 constexpr unsigned ScreenDpi = 96;
 } // namespace
 
-TtfTextRasterizer::TtfTextRasterizer()
-    : TtfTextRasterizer(std::make_unique<FontconfigResolver>()) {}
+TextRasterizer::TextRasterizer() : TextRasterizer(std::make_unique<FontconfigResolver>()) {}
 
-TtfTextRasterizer::TtfTextRasterizer(std::unique_ptr<FontResolver> resolver)
+TextRasterizer::TextRasterizer(std::unique_ptr<FontResolver> resolver)
     : Resolver(std::move(resolver)) {
   // TTF_Init counts its callers, so each rasterizer holds one reference.
   if (TTF_Init() != 0)
     throw PlatformError("", std::string("cannot start the text renderer: ") + TTF_GetError());
 }
 
-TtfTextRasterizer::~TtfTextRasterizer() {
+TextRasterizer::~TextRasterizer() {
   CloseFonts();
   TTF_Quit();
 }
 
-void TtfTextRasterizer::CloseFonts() {
+void TextRasterizer::CloseFonts() {
   for (auto &[key, font] : Fonts)
     TTF_CloseFont(font);
   Fonts.clear();
 }
 
-TTF_Font *TtfTextRasterizer::OpenFont(const FontSpec &font) {
+TTF_Font *TextRasterizer::OpenFont(const FontSpec &font) {
   FontKey key{font.Name, font.Size, font.Bold};
   if (auto open = Fonts.find(key); open != Fonts.end())
     return open->second;
@@ -65,7 +64,7 @@ TTF_Font *TtfTextRasterizer::OpenFont(const FontSpec &font) {
   return opened;
 }
 
-const TextMask &TtfTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
   if (const TextMask *known = Masks.Find(font, text))
     return *known;
 

@@ -31,21 +31,21 @@ struct Backend;
 // While a modal box over the window waits for the player, the window goes on
 // showing its picture and answering the desktop, and the game's input waits
 // in SDL's queue.
-class SdlWindow : public WindowPort, public ModalOwner {
+class Window : public WindowPort, public ModalOwner {
 public:
   // Creates the window, hidden until the driver shows it, showing the canvas
   // at `scale` (a client area of the canvas's size times the scale, at the
   // window's own place times the scale) and telling the driver so.
-  SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
+  Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
   // The program's window: at the desktop's scale, with the icon, and the
   // owner of the reporter's boxes.
-  SdlWindow(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
-            GameSession &game);
-  ~SdlWindow() override;
-  SdlWindow(const SdlWindow &) = delete;
-  SdlWindow &operator=(const SdlWindow &) = delete;
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
+         GameSession &game);
+  ~Window() override;
+  Window(const Window &) = delete;
+  Window &operator=(const Window &) = delete;
 
-  SDL_Window *Window() const override { return MainWindow; }
+  SDL_Window *Handle() const override { return MainWindow; }
   void SetIcon(const Bitmap &icon);
 
   void Show() override;
@@ -61,7 +61,7 @@ private:
 
   FormDriver &Driver;
   SDL_Window *MainWindow;
-  CanvasPresenter Presenter;
+  sdl::Presenter Presenter;
   HangUpForwarding HangUp; // a hang-up is a close request too
   bool ExposedWhileModal = false;
 };

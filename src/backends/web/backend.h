@@ -15,13 +15,13 @@ namespace kelmo::web {
 
 struct Backend {
   using System = platform::NoSystem;
-  using TextRasterizer = CanvasTextRasterizer;
-  using Reporter = PageReporter;
-  using MediaPlayer = WebMediaPlayer;
-  using ProcessHost = PageProcessHost;
+  using TextRasterizer = web::TextRasterizer;
+  using Reporter = web::Reporter;
+  using MediaPlayer = web::MediaPlayer;
+  using ProcessHost = web::ProcessHost;
   using Speaker = platform::SilentSpeaker;
-  using Presenter = CanvasPresenter;
-  using Window = PageWindow;
+  using Presenter = web::Presenter;
+  using Window = web::Window;
   using FileAccess = posix::FileAccess;
 
   // The browser's console has it on its error stream.

@@ -8,11 +8,11 @@ namespace kelmo::web {
 
 using namespace platform;
 
-WebMediaPlayer::~WebMediaPlayer() {
+MediaPlayer::~MediaPlayer() {
   Close();
 }
 
-void WebMediaPlayer::Open() {
+void MediaPlayer::Open() {
   // The cue's name tells what happened, whether or not its file plays.
   Announce(PageNews().CueOpened(FileName));
   Close();
@@ -24,12 +24,12 @@ void WebMediaPlayer::Open() {
   CueOpen = true;
 }
 
-void WebMediaPlayer::Play() {
+void MediaPlayer::Play() {
   if (CueOpen)
     kelmo_audio_play();
 }
 
-void WebMediaPlayer::Close() {
+void MediaPlayer::Close() {
   kelmo_audio_close();
   CueOpen = false;
 }

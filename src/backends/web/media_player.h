@@ -11,12 +11,12 @@ using namespace platform;
 // samples then wait in the page as the open cue. Browsers let a page sound
 // only after the player's first key or click: cues before it are silent,
 // not errors.
-class WebMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  WebMediaPlayer() = default;
-  ~WebMediaPlayer() override;
-  WebMediaPlayer(const WebMediaPlayer &) = delete;
-  WebMediaPlayer &operator=(const WebMediaPlayer &) = delete;
+  MediaPlayer() = default;
+  ~MediaPlayer() override;
+  MediaPlayer(const MediaPlayer &) = delete;
+  MediaPlayer &operator=(const MediaPlayer &) = delete;
 
   void Open() override;
   void Play() override;

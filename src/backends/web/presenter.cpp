@@ -11,10 +11,10 @@ namespace kelmo::web {
 
 using namespace platform;
 
-CanvasPresenter::CanvasPresenter(Canvas &canvas)
+Presenter::Presenter(Canvas &canvas)
     : Source(canvas), Rgba(static_cast<std::size_t>(canvas.Width()) * canvas.Height()) {}
 
-void CanvasPresenter::Present(bool always) {
+void Presenter::Present(bool always) {
   if (!Source.TakeChanges() && !always)
     return;
   // 0xFFRRGGBB to the bytes R, G, B, A: in a little-endian word, 0xFFBBGGRR.

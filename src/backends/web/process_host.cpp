@@ -7,7 +7,7 @@ namespace kelmo::web {
 
 using namespace platform;
 
-void PageProcessHost::EndProcess(int) {
+void ProcessHost::EndProcess(int) {
   if (Page)
     Page->End();
   kelmo_page_ended();

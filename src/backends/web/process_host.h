@@ -6,17 +6,17 @@ namespace kelmo::web {
 
 using namespace platform;
 
-class PageWindow;
+class Window;
 
 // A page cannot close itself: ending the game leaves its last picture on the
 // canvas, stops the input and says under it that a reload starts a new game.
-class PageProcessHost : public ProcessHost {
+class ProcessHost : public platform::ProcessHost {
 public:
   [[noreturn]] void EndProcess(int status) override;
-  void SetPage(PageWindow *page) { Page = page; }
+  void SetPage(Window *page) { Page = page; }
 
 private:
-  PageWindow *Page = nullptr;
+  Window *Page = nullptr;
 };
 
 } // namespace kelmo::web

@@ -8,7 +8,7 @@ namespace kelmo::web {
 
 using namespace platform;
 
-void PageReporter::Report(const PlatformError &error) {
+void Reporter::Report(const PlatformError &error) {
   kelmo_report_error(error.what());
   Announce(PageNews().FileNotLoaded(error.what()));
 }

@@ -8,7 +8,7 @@ using namespace platform;
 
 // Reports a failure as one line under the canvas and in the browser's
 // console, "kelmo: <file>: <reason>"; the game goes on beside it.
-class PageReporter : public ErrorReporter {
+class Reporter : public ErrorReporter {
 public:
   void Report(const PlatformError &error) override;
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr double PixelsPerPoint = 96.0 / 72.0;
 } // namespace
 
-const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
   // The score, drawn as a number, is news when it changes.
   Announce(PageNews().TextDrawn(text));
   if (const TextMask *known = Masks.Find(font, text))

@@ -11,7 +11,7 @@ using namespace platform;
 // in the named font with "Liberation Mono" and the browser's monospace as
 // fallbacks. Sizes are points at 96 pixels per inch. Rendered masks are kept,
 // within bounds, because the game redraws the same few texts over and over.
-class CanvasTextRasterizer : public TextRasterizer {
+class TextRasterizer : public platform::TextRasterizer {
 public:
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 

@@ -26,17 +26,17 @@ struct Backend;
 // to the driver and wake the program if it waits. The program waits for input without
 // polling, and yields to the page from the heartbeat inside the game's busy
 // loops, so the browser paints and takes input meanwhile.
-class PageWindow : public WindowPort {
+class Window : public WindowPort {
 public:
-  PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormDriver &driver);
+  Window(Canvas &canvas, platform::TextRasterizer &text, Clock &clock, FormDriver &driver);
   // The program's page, on the game's clock, with the icon as its own. The
   // caption and the place on the desktop have no meaning here: the page's
   // title says "Kelmo".
-  PageWindow(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<web::Backend> &pieces,
-             GameSession &game);
-  ~PageWindow() override;
-  PageWindow(const PageWindow &) = delete;
-  PageWindow &operator=(const PageWindow &) = delete;
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<web::Backend> &pieces,
+         GameSession &game);
+  ~Window() override;
+  Window(const Window &) = delete;
+  Window &operator=(const Window &) = delete;
 
   void Show() override {}
   void Present(bool always) override;
@@ -59,7 +59,7 @@ private:
 
   Canvas &Screen;
   FormDriver &Forms;
-  CanvasPresenter Presenter;
+  web::Presenter Presenter;
   PagePace Pacing;
 };
 

@@ -14,13 +14,13 @@ namespace kelmo::windows {
 
 struct Backend {
   using System = platform::NoSystem;
-  using TextRasterizer = GdiTextRasterizer;
-  using Reporter = MessageBoxReporter;
-  using MediaPlayer = PlaySoundMediaPlayer;
-  using ProcessHost = WindowsProcessHost;
+  using TextRasterizer = windows::TextRasterizer;
+  using Reporter = windows::Reporter;
+  using MediaPlayer = windows::MediaPlayer;
+  using ProcessHost = windows::ProcessHost;
   using Speaker = platform::SilentSpeaker;
-  using Presenter = DibPresenter;
-  using Window = GameWindow;
+  using Presenter = windows::Presenter;
+  using Window = windows::Window;
   using FileAccess = windows::FileAccess;
 
   // A program started from Explorer has no console: a box says it too.

@@ -14,12 +14,12 @@ using namespace platform;
 // it from its beginning and returns at once, cutting off whatever sounded.
 // Without a sound device PlaySound fails quietly and the cue plays into
 // silence; a missing or broken file is still an error at Open.
-class PlaySoundMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  PlaySoundMediaPlayer() = default;
-  ~PlaySoundMediaPlayer() override;
-  PlaySoundMediaPlayer(const PlaySoundMediaPlayer &) = delete;
-  PlaySoundMediaPlayer &operator=(const PlaySoundMediaPlayer &) = delete;
+  MediaPlayer() = default;
+  ~MediaPlayer() override;
+  MediaPlayer(const MediaPlayer &) = delete;
+  MediaPlayer &operator=(const MediaPlayer &) = delete;
 
   void Open() override;
   void Play() override;

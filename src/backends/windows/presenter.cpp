@@ -8,7 +8,7 @@ namespace kelmo::windows {
 
 using namespace platform;
 
-void DibPresenter::Present(HDC target) const {
+void Presenter::Present(HDC target) const {
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof format.bmiHeader;
   format.bmiHeader.biWidth = Source.Width();

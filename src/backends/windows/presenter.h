@@ -15,9 +15,9 @@ using namespace platform;
 // the canvas's own pixels, which are already the 32-bit rows a DIB holds
 // (blue, green, red, unused in memory): SetDIBitsToDevice at scale 1,
 // StretchDIBits with nearest-neighbour colours above.
-class DibPresenter {
+class Presenter {
 public:
-  explicit DibPresenter(const Canvas &canvas) : Source(canvas) {}
+  explicit Presenter(const Canvas &canvas) : Source(canvas) {}
   void Present(HDC__ *target) const;
 
   void SetScale(int scale) { Scale = scale > 1 ? scale : 1; }

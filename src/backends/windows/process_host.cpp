@@ -9,8 +9,8 @@ namespace kelmo::windows {
 
 using namespace platform;
 
-void WindowsProcessHost::EndProcess(int status) {
-  PlaySoundMediaPlayer::StopSound();
+void ProcessHost::EndProcess(int status) {
+  MediaPlayer::StopSound();
   std::fflush(nullptr);
   std::exit(status);
 }

@@ -20,7 +20,7 @@ bool StderrAttached() {
 }
 } // namespace
 
-void MessageBoxReporter::Report(const PlatformError &error) {
+void Reporter::Report(const PlatformError &error) {
   if (StderrAttached()) {
     std::fprintf(stderr, "kelmo: %s\n", error.what());
     std::fflush(stderr);

@@ -20,12 +20,12 @@ using namespace platform;
 // DIB section, and the brightness read back as coverage, in a box as wide
 // as the text advances and as high as the font's line. Fonts and masks are
 // kept, within bounds, as the game draws the same few texts over and over.
-class GdiTextRasterizer : public TextRasterizer {
+class TextRasterizer : public platform::TextRasterizer {
 public:
-  GdiTextRasterizer();
-  ~GdiTextRasterizer() override;
-  GdiTextRasterizer(const GdiTextRasterizer &) = delete;
-  GdiTextRasterizer &operator=(const GdiTextRasterizer &) = delete;
+  TextRasterizer();
+  ~TextRasterizer() override;
+  TextRasterizer(const TextRasterizer &) = delete;
+  TextRasterizer &operator=(const TextRasterizer &) = delete;
 
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 

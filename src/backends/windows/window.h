@@ -33,18 +33,18 @@ struct Backend;
 // area, and again whenever the window moves to a monitor of another scale;
 // the driver maps presses back at that scale. Caption and frame are the
 // system's, at the monitor's scale.
-class GameWindow : public WindowPort {
+class Window : public WindowPort {
 public:
   // Creates the window, hidden until the driver shows it.
-  GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver);
+  Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver);
   // The program's window, with the icon, and the owner of the reporter's boxes.
-  GameWindow(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<windows::Backend> &pieces,
-             GameSession &game);
-  ~GameWindow() override;
-  GameWindow(const GameWindow &) = delete;
-  GameWindow &operator=(const GameWindow &) = delete;
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<windows::Backend> &pieces,
+         GameSession &game);
+  ~Window() override;
+  Window(const Window &) = delete;
+  Window &operator=(const Window &) = delete;
 
-  HWND Handle() const { return Window; }
+  HWND Handle() const { return Hwnd; }
   int Scale() const { return Presenter.GetScale(); }
   // The program's own icon from its resources; without one (a test program),
   // an icon made from this picture.
@@ -68,8 +68,8 @@ private:
 
   Canvas &Screen;
   FormDriver &Driver;
-  DibPresenter Presenter;
-  HWND Window = nullptr;
+  windows::Presenter Presenter;
+  HWND Hwnd = nullptr;
   HICON BigIcon = nullptr;
   HICON SmallIcon = nullptr;
   bool QuitRequested = false;
