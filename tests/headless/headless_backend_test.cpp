@@ -1,6 +1,6 @@
 // The headless backend's translation: its input lines, its window's
 // transcript, its silent player and its text, the shared contract included.
-#include "backends/headless/key_mapping.h"
+#include "backends/headless/input_line.h"
 #include "backends/headless/media_player.h"
 #include "backends/headless/text_rasterizer.h"
 #include "backends/headless/window.h"

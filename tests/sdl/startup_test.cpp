@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/video.h"
 #include "backends/sdl/window.h"
 #include "platform/driver/form_driver.h"
 #include "support/media_files.h"

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "backends/sdl/media_player.h"
-#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/video.h"
 #include "backends/sdl/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/farewell_player.h"

@@ -1,7 +1,7 @@
 #include "backends/headless/window.h"
 
 #include "backends/headless/backend.h"
-#include "backends/headless/key_mapping.h"
+#include "backends/headless/input_line.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/game_session.h"

@@ -1,4 +1,4 @@
-#include "backends/headless/key_mapping.h"
+#include "backends/headless/input_line.h"
 
 #include <charconv>
 #include <vector>

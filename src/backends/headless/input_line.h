@@ -10,8 +10,9 @@ namespace kelmo::headless {
 
 using namespace platform;
 
-// The key mapping's duty: turn what the system calls a key into a Windows
-// virtual-key code for the driver. Here keys are words on input lines:
+// The key mapping's duty (key_mapping in the other backends), and more: a
+// whole input line becomes one event for the driver, its key as a Windows
+// virtual-key code. Here keys are words on input lines:
 //
 //   key Up            Left Right Up Down Space Enter Escape F1 F2, a letter
 //                     A to Z, a digit 0 to 9, or a code 0 to 255

@@ -1,4 +1,4 @@
-#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/video.h"
 
 #include "platform/driver/platform_error.h"
 

@@ -1,4 +1,4 @@
-#include "wav_file.h"
+#include "wav_writer.h"
 
 #include "byte_writer.h"
 #include "platform/media/pcm_wav_header.h"
