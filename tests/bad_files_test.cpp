@@ -6,7 +6,7 @@
 #include "app/form.h"
 #include "platform/backend/chosen_backend.h"
 #include "platform/drawing/canvas.h"
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 #include "app/form.h"
 #include "app/main_window.h"
 #include "art/window_icon.h"
-#include "platform/driver/main_window.h"
+#include "platform/backend/run_main_window.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "backends/headless/text_rasterizer.h"
 #include "backends/headless/window.h"
 #include "platform/driver/form_driver.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
 #include "support/recording_form.h"

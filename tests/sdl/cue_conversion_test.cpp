@@ -1,7 +1,7 @@
 // Cues are converted to the sound device's format within a stated bound,
 // whatever rate, depth and channels their files declare.
 #include "backends/sdl/cue_conversion.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/wav_file.h"
 #include "support/media_files.h"
 

@@ -1,5 +1,5 @@
 #include "backends/sdl/media_player.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 #include "backends/sdl/process_host.h"
 #include "backends/sdl/reporter.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // font system cannot give.
 #include "backends/sdl/text_rasterizer.h"
 #include "os/linux/fontconfig_resolver.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 #include "support/text_rasterizer_contract.h"

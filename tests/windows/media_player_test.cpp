@@ -1,6 +1,6 @@
 #include "backends/windows/media_player.h"
 #include "backends/windows/playable_wav.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/pcm_wav_header.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

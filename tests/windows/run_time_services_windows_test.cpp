@@ -1,8 +1,8 @@
 #include "backends/windows/icon_from_bitmap.h"
 #include "backends/windows/process_host.h"
 #include "backends/windows/reporter.h"
-#include "platform/driver/heartbeat.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
+#include "platform/heartbeat/heartbeat.h"
 #include "platform/media/bitmap.h"
 #include "platform/services/seconds_clock.h"
 

@@ -1,6 +1,6 @@
 // GDI's text: the shared text rasterizer tests, and what only Windows refuses.
 #include "backends/windows/text_rasterizer.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/text_rasterizer_contract.h"
 
 #include <gtest/gtest.h>

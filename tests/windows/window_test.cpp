@@ -5,7 +5,7 @@
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/fakes.h"
 #include "support/recording_form.h"
 

@@ -1,6 +1,6 @@
 #include "backends/headless/reporter.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 
 namespace kelmo::headless {
 

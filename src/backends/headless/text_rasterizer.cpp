@@ -1,6 +1,6 @@
 #include "backends/headless/text_rasterizer.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "backends/headless/backend.h"
 #include "backends/headless/input_line.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
-#include "platform/driver/game_session.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "backends/sdl/cue_conversion.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
 #include "backends/sdl/desktop_scale_setting.h"
 
 #include "os/x11/x11_xft_dpi.h"
+#include "platform/backend/run_main_window.h"
 #include "platform/drawing/display_scale.h"
-#include "platform/driver/main_window.h"
 
 #include <SDL.h>
 

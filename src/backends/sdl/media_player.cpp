@@ -2,7 +2,7 @@
 
 #include "backends/sdl/cue_conversion.h"
 #include "os/linux/quiet_alsa.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/wav_file.h"
 
 #include <SDL.h>

@@ -4,7 +4,7 @@
 #include "os/x11/x11_image_painter.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/pixel_scaling.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL.h>
 

@@ -4,7 +4,7 @@
 #include "backends/sdl/x11_handles.h"
 #include "os/x11/message_box_picture.h"
 #include "os/x11/x11_message_box.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "backends/sdl/text_rasterizer.h"
 
 #include "os/linux/fontconfig_resolver.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL_ttf.h>
 

@@ -3,11 +3,11 @@
 #include "backends/sdl/backend.h"
 #include "backends/sdl/desktop_scale_setting.h"
 #include "backends/sdl/key_mapping.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/game_session.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 
 #include <SDL.h>

@@ -3,7 +3,7 @@
 #include "backends/sdl/modal_owner.h"
 #include "backends/sdl/presenter.h"
 #include "os/linux/hang_up_forwarding.h"
-#include "platform/driver/main_window.h"
+#include "platform/backend/run_main_window.h"
 #include "platform/driver/window_port.h"
 
 struct SDL_Window;

@@ -2,7 +2,7 @@
 
 #include "backends/web/page.h"
 #include "backends/web/page_news.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 namespace kelmo::web {
 

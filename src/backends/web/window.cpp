@@ -3,10 +3,10 @@
 #include "backends/web/backend.h"
 #include "backends/web/key_mapping.h"
 #include "backends/web/page.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/game_session.h"
 #include "platform/media/bitmap.h"
 
 #include <emscripten/emscripten.h>

@@ -1,7 +1,7 @@
 #include "backends/windows/text_rasterizer.h"
 
 #include "backends/windows/wide_text.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include "backends/windows/windows_api.h"
 

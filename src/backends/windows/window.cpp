@@ -3,12 +3,12 @@
 #include "backends/windows/backend.h"
 #include "backends/windows/icon_from_bitmap.h"
 #include "backends/windows/wide_text.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/display_scale.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/game_session.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 
 #include <windowsx.h>

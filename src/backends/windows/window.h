@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/windows/presenter.h"
-#include "platform/driver/main_window.h"
+#include "platform/backend/run_main_window.h"
 #include "platform/driver/window_port.h"
 
 #include "backends/windows/windows_api.h"

@@ -5,7 +5,7 @@
 // read only when it is a regular file.
 #include "os/posix/file_access.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/backend/run_main_window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/text_rasterizer.h"
-#include "platform/driver/error_report.h"
-#include "platform/driver/main_window.h"
 #include "platform/driver/window_port.h"
+#include "platform/errors/error_report.h"
 #include "platform/services/media_player.h"
 #include "platform/services/process_host.h"
 #include "platform/services/speaker.h"
@@ -137,7 +137,7 @@ template <class B> constexpr bool CheckBackend() {
       "(platform/drawing/text_rasterizer.h)");
   static_assert(contract::HasReporter<B>,
                 "the backend names no Reporter: a platform::ErrorReporter made without arguments "
-                "(platform/driver/error_report.h)");
+                "(platform/errors/error_report.h)");
   static_assert(contract::HasMediaPlayer<B>,
                 "the backend names no MediaPlayer: a platform::MediaPlayer made without arguments "
                 "(platform/services/media_player.h)");

@@ -1,5 +1,5 @@
 #include "platform/backend/chosen_backend.h"
-#include "platform/driver/game_session.h"
+#include "platform/backend/game_session.h"
 
 #include <cstdio>
 #include <exception>

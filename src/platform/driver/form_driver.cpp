@@ -2,11 +2,11 @@
 
 #include "platform/drawing/canvas.h"
 #include "platform/driver/canvas_point.h"
-#include "platform/driver/error_report.h"
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_events.h"
 #include "platform/driver/key_rules.h"
 #include "platform/driver/window_port.h"
+#include "platform/errors/error_report.h"
 #include "platform/services/process_host.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/driver/heartbeat.h"
 #include "platform/driver/stall_guard.h"
 #include "platform/driver/stall_watch.h"
+#include "platform/heartbeat/heartbeat.h"
 
 #include <cstddef>
 #include <deque>

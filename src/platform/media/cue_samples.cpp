@@ -1,6 +1,6 @@
 #include "platform/media/cue_samples.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <array>
 
