@@ -8,6 +8,7 @@
 #include "platform/errors/platform_error.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
+#include "support/media_player_contract.h"
 #include "support/recording_form.h"
 #include "support/temp_dir.h"
 #include "support/text_rasterizer_contract.h"
@@ -188,9 +189,17 @@ TEST(HeadlessWindow, DigestTellsScreensApartAndSameScreensAlike) {
   EXPECT_EQ(headless::Window::Digest(one).size(), 16u);
 }
 
-// The player reads each cue as every backend does, and plays into silence,
-// noting what it played.
-TEST(HeadlessMediaPlayer, OpensCuesThroughTheWavReaderAndNotesWhatItPlays) {
+INSTANTIATE_TEST_SUITE_P(
+    Headless, MediaPlayerTest,
+    ::testing::Values(MediaPlayerMaker{
+        "Headless", [] { return std::make_unique<headless::MediaPlayer>(nullptr); },
+        [](const platform::MediaPlayer &player) {
+          return static_cast<const headless::MediaPlayer &>(player).CueIsOpen();
+        }}),
+    MediaPlayerName);
+
+// The player plays into silence, noting each cue it played, and only those.
+TEST(HeadlessMediaPlayer, NotesWhatItPlays) {
   TempDir dir;
   WriteWav(dir.File("arrow.wav"));
   MemoryFile output;
@@ -201,16 +210,8 @@ TEST(HeadlessMediaPlayer, OpensCuesThroughTheWavReaderAndNotesWhatItPlays) {
   player.Close();
   player.Play(); // nothing is open
   player.FileName = dir.File("missing.wav");
-  try {
-    player.Open();
-    FAIL() << "a missing cue opened";
-  } catch (const platform::PlatformError &error) {
-    EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
-  }
-  player.Play(); // the failed cue is not open
-  WriteBytes(dir.File("broken.wav"), "RIFF");
-  player.FileName = dir.File("broken.wav");
   EXPECT_THROW(player.Open(), platform::PlatformError);
+  player.Play(); // the failed cue is not open
   EXPECT_EQ(output.Text(), "cue arrow.wav\n");
 }
 

@@ -23,6 +23,9 @@ public:
   void Play() override;
   void Close() override;
 
+  // Whether a cue is open.
+  bool CueIsOpen() const { return !OpenCue.empty(); }
+
 private:
   std::FILE *Output;
   std::string OpenCue; // the base name of the open cue, empty if none

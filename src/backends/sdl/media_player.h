@@ -39,6 +39,8 @@ public:
   // sound: what a test can see of "at most one cue sounds".
   std::size_t CueBytes() const { return Cue.size(); }
   std::size_t QueuedBytes() const;
+  // Whether a cue is open, heard or not.
+  bool CueIsOpen() const { return CueOpen; }
 
 private:
   void OpenDevice();
