@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/driver/stall_guard.h"
+#include "platform/driver/heartbeat_gaps.h"
 #include "platform/driver/stall_watch.h"
 #include "platform/heartbeat/heartbeat.h"
 
@@ -107,7 +107,7 @@ private:
   double Scale = 1;
   double LastRefreshMs = 0;
   int BeatsUnread = 0;
-  StallGuard Stalls;
+  HeartbeatGaps Stalls;
 };
 
 } // namespace kelmo::platform
