@@ -1,15 +1,14 @@
 // The cost of redrawing the whole screen, beside the cost of copying one
 // client-area frame, measured in the same run so the two can be compared.
 #include "app/form.h"
+#include "platform/backend/chosen_backend.h"
 #include "platform/drawing/canvas.h"
 #include "support/fakes.h"
-#include "support/game_text.h"
 #include "support/test_form.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -31,8 +30,8 @@ BENCHMARK(BM_FrameCopy);
 // The game's screen with its real text renderer and pictures of the game's
 // sizes; five balls, a score of four digits.
 void BM_DrawScreen(benchmark::State &state) {
-  std::unique_ptr<platform::TextRasterizer> text = bench::GameTextRasterizer();
-  platform::Canvas canvas(TForm1::ClientWidth, TForm1::ClientHeight, *text);
+  ChosenBackend::TextRasterizer text; // the text the player sees
+  platform::Canvas canvas(TForm1::ClientWidth, TForm1::ClientHeight, text);
   testing::RecordingMediaPlayer player;
   testing::ScriptedClock clock;
   testing::ScriptedRandom random;

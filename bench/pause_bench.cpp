@@ -3,10 +3,10 @@
 // one pause and one cell of travel (56 pauses) are timed. The text goes
 // through the real font renderer, as in the game.
 #include "app/form.h"
+#include "platform/backend/chosen_backend.h"
 #include "platform/drawing/canvas.h"
 #include "platform/services/seconds_clock.h"
 #include "support/fakes.h"
-#include "support/game_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,8 @@ namespace {
 using namespace kelmo;
 
 struct CalibratedForm {
-  std::unique_ptr<platform::TextRasterizer> Text = bench::GameTextRasterizer();
-  platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, *Text};
+  ChosenBackend::TextRasterizer Text;
+  platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
   testing::RecordingMediaPlayer Player;
   platform::SecondsClock Clock;
   testing::ScriptedRandom Random;

@@ -3,7 +3,7 @@
 // rest is the file. Every file must either load within the stated bounds or
 // be refused with an error naming it; a crash, a hang, or an allocation past
 // the bounds (run with -malloc_limit_mb) is a fault.
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 #include "platform/media/bmp_decoder.h"
 #include "platform/media/bmp_header.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: a bounded fuzzing run first, then a
+# Sets up, builds and runs every test: a bounded fuzzing run first, then the
+# headless backend with its own tests (no display, no sound device), a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks
 # included, each run once in the suite), the Windows build's tests under
 # Wine, and the suite of that build (unit tests headless, end-to-end runs
@@ -14,6 +15,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-asan"
+headless="$root/build-headless"
 readonly Skipped=77 # the status a stage ends with when it had nothing to do
 
 stages=() results=()
@@ -49,6 +51,14 @@ configure() {
 }
 # Everything that can be built is, even past a target that fails.
 build_all() { configure && cmake --build "$build" -j2 -- -k 0; }
+# The headless backend, built with the sanitizers, and its tests: the unit
+# tests on its pieces and the seeded game played through the whole program.
+headless_tests() {
+  (cd "$root" && cmake --preset headless -B "$headless" >/dev/null) &&
+    cmake --build "$headless" -j2 &&
+    ctest --test-dir "$headless" --output-on-failure --no-tests=error -j2 >"$headless/suite.log" ||
+    { tail -n 40 "$headless/suite.log" 2>/dev/null; return 1; }
+}
 # The Windows build and its tests under Wine, with the pictures and cues just drawn.
 windows_tests() { KELMO_ASSET_DIR="$build/game" "$root/scripts/windows.sh" test; }
 # Two tests at a time where they share nothing (each end-to-end script has a
@@ -62,6 +72,7 @@ rm -f "$build/suite.log"
 stage "setup" "$root/scripts/setup.sh"
 stage "browser setup" "$root/scripts/setup_web.sh"
 stage "fuzzing" "$root/scripts/fuzz.sh" "${KELMO_FUZZ_SECONDS:-60}"
+stage "headless tests" headless_tests
 stage "sanitizer build" build_all
 build_passed=${results[-1]}
 # The Windows build and its tests come before the suite, not beside it: the

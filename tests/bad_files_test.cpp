@@ -4,11 +4,11 @@
 // failure is reported with the file's name, the running handler ends where it
 // should, and the game plays on.
 #include "app/form.h"
+#include "platform/backend/chosen_backend.h"
 #include "platform/drawing/canvas.h"
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
-#include "support/real_media_player.h"
 #include "support/temp_dir.h"
 #include "support/test_form.h"
 
@@ -140,13 +140,13 @@ struct RealFilesForm {
   CurrentDirectory InFolder;
   BoxTextRasterizer Text;
   platform::Canvas Canvas{TForm1::ClientWidth, TForm1::ClientHeight, Text};
-  std::unique_ptr<platform::MediaPlayer> Player = MakeRealMediaPlayer();
+  ChosenBackend::MediaPlayer Player; // the backend's own, as the program plays cues
   ScriptedClock Clock;
   ScriptedRandom Random;
   ThrowingHost Host;
   RecordingReporter Reporter;
   platform::NoStalls Stalls;
-  TForm1 Form{FormServices{Canvas, *Player, Clock, Random, Host, Stalls}};
+  TForm1 Form{FormServices{Canvas, Player, Clock, Random, Host, Stalls}};
 };
 
 void ExpectOneErrorNaming(const RecordingReporter &reporter, const std::string &file) {

@@ -1,6 +1,6 @@
 // The backend's picture loader (Bitmap::LoadFromFile) on good and broken
 // files.
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 #include "support/bmp_cases.h"
 #include "support/media_files.h"

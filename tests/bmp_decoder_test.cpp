@@ -1,6 +1,6 @@
 // The shared picture decoder on every layout it reads, on broken data, and
 // on cut and damaged files.
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 #include "platform/media/bmp_decoder.h"
 #include "platform/media/bmp_header.h"

@@ -1,6 +1,6 @@
 // A cue's samples as floats, as the browser and Windows hand them on: every
 // depth and encoding, the channels kept or mixed down, and the bounds.
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/cue_samples.h"
 #include "support/cue_bytes.h"
 

@@ -2,7 +2,7 @@
 // tried just inside (taken) and just outside (refused with its reason and
 // the file's name). The numbers are written as the README states them, so a
 // limit moved in the code by a small step either way fails here.
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 #include "platform/media/cue_samples.h"
 #include "platform/media/wav_file.h"

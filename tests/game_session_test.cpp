@@ -1,11 +1,11 @@
 // What every backend's run shares: the form made on the backend's pieces and
 // the session's own, and the driver wired to the window, the clock and the
 // farewell mend before the game starts.
-#include "platform/driver/game_session.h"
+#include "platform/backend/game_session.h"
 
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_services.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/services/silent_speaker.h"
 #include "support/fake_port.h"
 #include "support/fakes.h"

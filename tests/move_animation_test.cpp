@@ -1,4 +1,4 @@
-#include "platform/driver/heartbeat.h"
+#include "platform/heartbeat/heartbeat.h"
 #include "support/move_boards.h"
 #include "support/move_reference.h"
 #include "support/test_form.h"

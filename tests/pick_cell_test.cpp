@@ -1,6 +1,6 @@
 #include "support/test_form.h"
 
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 
 #include <gtest/gtest.h>
 

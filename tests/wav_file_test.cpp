@@ -1,4 +1,4 @@
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/little_endian.h"
 #include "platform/media/wav_file.h"
 #include "support/cue_bytes.h"

@@ -2,7 +2,7 @@
 #include "app/main_window.h"
 #include "art/window_icon.h"
 #include "narration/narrated_form.h"
-#include "platform/driver/main_window.h"
+#include "platform/backend/run_main_window.h"
 
 #include <memory>
 

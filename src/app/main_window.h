@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form.h"
-#include "platform/driver/main_window.h"
+#include "platform/backend/run_main_window.h"
 
 namespace kelmo {
 

@@ -1,13 +1,14 @@
 // The headless backend's translation: its input lines, its window's
 // transcript, its silent player and its text, the shared contract included.
-#include "backends/headless/key_mapping.h"
+#include "backends/headless/input_line.h"
 #include "backends/headless/media_player.h"
 #include "backends/headless/text_rasterizer.h"
 #include "backends/headless/window.h"
 #include "platform/driver/form_driver.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
+#include "support/media_player_contract.h"
 #include "support/recording_form.h"
 #include "support/temp_dir.h"
 #include "support/text_rasterizer_contract.h"
@@ -21,18 +22,18 @@
 namespace kelmo::testing {
 namespace {
 
-using platform::InputLine;
+using headless::InputLine;
 using platform::MouseButton;
 namespace vk = platform::vk;
 
 INSTANTIATE_TEST_SUITE_P(Headless, TextRasterizerTest,
                          ::testing::Values(TextRasterizerMaker{
                              "Headless",
-                             [] { return std::make_unique<platform::HeadlessTextRasterizer>(); }}),
+                             [] { return std::make_unique<headless::TextRasterizer>(); }}),
                          TextRasterizerName);
 
 TEST(HeadlessTextRasterizer, RefusesAFontItHasNoFaceFor) {
-  platform::HeadlessTextRasterizer text;
+  headless::TextRasterizer text;
   try {
     text.Render(platform::FontSpec{"arial", 15, true}, "Score");
     FAIL() << "no error";
@@ -76,10 +77,13 @@ TEST(HeadlessKeyMapping, ReadsEachKindOfLineAndRefusesTheRest) {
       {"expose", K::Expose},
       {"close now", K::Invalid},
       {"jump", K::Invalid},
+      {"shot board.ppm  # the field", K::Shot},
+      {"shot", K::Invalid},
+      {"shot a.ppm b.ppm", K::Invalid},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Line);
-    const InputLine line = platform::ParseInputLine(c.Line);
+    const InputLine line = headless::ParseInputLine(c.Line);
     ASSERT_EQ(line.What, c.What);
     if (c.What == K::Invalid) {
       EXPECT_FALSE(line.Problem.empty());
@@ -91,6 +95,9 @@ TEST(HeadlessKeyMapping, ReadsEachKindOfLineAndRefusesTheRest) {
       EXPECT_EQ(line.Button, c.Button);
       EXPECT_EQ(line.X, c.X);
       EXPECT_EQ(line.Y, c.Y);
+    }
+    if (c.What == K::Shot) {
+      EXPECT_EQ(line.FileName, "board.ppm");
     }
   }
 }
@@ -128,7 +135,7 @@ struct Headless {
   platform::FormDriver Driver{Screen, Reporter, Host};
   MemoryFile Input;
   MemoryFile Output;
-  platform::HeadlessWindow Window{Screen, Driver, Input.File, Output.File};
+  headless::Window Window{Screen, Driver, Input.File, Output.File};
 };
 
 std::vector<std::string> Lines(const std::string &text) {
@@ -144,7 +151,7 @@ std::vector<std::string> Lines(const std::string &text) {
 // events reach nobody, and the end of the input ends the loop.
 TEST(HeadlessWindow, PlaysEachLineAndWritesTheScreenAfterIt) {
   Headless game("key Up\n\n# a note\nbogus\nclick 10 20\r\nright 5 6\nexpose\nclose\n");
-  const std::string started = platform::HeadlessWindow::Digest(game.Screen);
+  const std::string started = headless::Window::Digest(game.Screen);
   game.Form.Log.clear();
   game.Driver.Run();
 
@@ -152,7 +159,7 @@ TEST(HeadlessWindow, PlaysEachLineAndWritesTheScreenAfterIt) {
             (std::vector<std::string>{"key 38", "mouse left 10 20", "mouse right 5 6",
                                       "paint on black", "close"}));
   EXPECT_EQ(game.Host.Statuses, std::vector<int>{0});
-  const std::string now = platform::HeadlessWindow::Digest(game.Screen);
+  const std::string now = headless::Window::Digest(game.Screen);
   const std::vector<std::string> lines = Lines(game.Output.Text());
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "start " + started);
@@ -177,36 +184,36 @@ TEST(HeadlessWindow, SkipsALineTooLongToReadAndGoesOn) {
 TEST(HeadlessWindow, DigestTellsScreensApartAndSameScreensAlike) {
   BoxTextRasterizer text;
   platform::Canvas one(40, 30, text), other(40, 30, text);
-  EXPECT_EQ(platform::HeadlessWindow::Digest(one), platform::HeadlessWindow::Digest(other));
+  EXPECT_EQ(headless::Window::Digest(one), headless::Window::Digest(other));
   other.PenColor = platform::clWhite;
   other.Rectangle(39, 29, 40, 30);
-  EXPECT_NE(platform::HeadlessWindow::Digest(one), platform::HeadlessWindow::Digest(other));
-  EXPECT_EQ(platform::HeadlessWindow::Digest(one).size(), 16u);
+  EXPECT_NE(headless::Window::Digest(one), headless::Window::Digest(other));
+  EXPECT_EQ(headless::Window::Digest(one).size(), 16u);
 }
 
-// The player reads each cue as every backend does, and plays into silence,
-// noting what it played.
-TEST(HeadlessMediaPlayer, OpensCuesThroughTheWavReaderAndNotesWhatItPlays) {
+INSTANTIATE_TEST_SUITE_P(
+    Headless, MediaPlayerTest,
+    ::testing::Values(MediaPlayerMaker{
+        "Headless", [] { return std::make_unique<headless::MediaPlayer>(nullptr); },
+        [](const platform::MediaPlayer &player) {
+          return static_cast<const headless::MediaPlayer &>(player).CueIsOpen();
+        }}),
+    MediaPlayerName);
+
+// The player plays into silence, noting each cue it played, and only those.
+TEST(HeadlessMediaPlayer, NotesWhatItPlays) {
   TempDir dir;
   WriteWav(dir.File("arrow.wav"));
   MemoryFile output;
-  platform::HeadlessMediaPlayer player(output.File);
+  headless::MediaPlayer player(output.File);
   player.FileName = dir.File("arrow.wav");
   player.Open();
   player.Play();
   player.Close();
   player.Play(); // nothing is open
   player.FileName = dir.File("missing.wav");
-  try {
-    player.Open();
-    FAIL() << "a missing cue opened";
-  } catch (const platform::PlatformError &error) {
-    EXPECT_NE(std::string(error.what()).find("missing.wav"), std::string::npos) << error.what();
-  }
-  player.Play(); // the failed cue is not open
-  WriteBytes(dir.File("broken.wav"), "RIFF");
-  player.FileName = dir.File("broken.wav");
   EXPECT_THROW(player.Open(), platform::PlatformError);
+  player.Play(); // the failed cue is not open
   EXPECT_EQ(output.Text(), "cue arrow.wav\n");
 }
 

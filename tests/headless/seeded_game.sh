@@ -3,13 +3,15 @@
 # the game's own code plays it (the seeded_game_script tool), and checks
 # what the program did on each: a move the code makes sounds "arrow.wav", a
 # move it refuses "hammer.wav", and the full board's "reminder.wav" sounds
-# after the move that ends the game and never before; and the same input
-# gives the same screens again, with the narration switched off
-# (KELMO_NARRATION=off), which says nothing and changes nothing else. The
-# narration, each click and the sentences said after it, is pinned in
-# <narration>: a change shows as a diff of the sentences.
+# after the move that ends the game and never before; the board on the
+# screen, read off a shot of it, is the tool's at the start and after every
+# move; and the same input gives the same screens again, with the narration
+# switched off (KELMO_NARRATION=off), which says nothing and changes nothing
+# else. The narration, each click and the sentences said after it, is pinned
+# in <narration>: a change shows as a diff of the sentences.
 #
 # Usage: bash seeded_game.sh <game dir> <seeded_game_script> <narration>
+# (ImageMagick's convert turns the ball pictures into the form pixels.py reads)
 set -euo pipefail
 game_dir=$1 script=$2 pinned=$3
 readonly Seed=1
@@ -23,13 +25,16 @@ fail() {
 "$script" "$Seed" >"$work/expected.txt" || fail "the seeded game tool failed"
 # The middle of field cell (row, col), 1 to 9, in canvas pixels.
 click_cell() { echo "click $((56 * ($2 + 1) - 80 + 28)) $((56 * ($1 + 1) - 85 + 28))"; }
+pixels() { python3 "$(dirname "$0")/../e2e_lib/pixels.py" "$@"; }
+echo "shot $work/board0.ppm" >"$work/input.txt"
 steps=0
 while read -r kind what fr fc tr tc _; do
   [ "$kind" = step ] || continue
   steps=$((steps + 1))
   click_cell "$fr" "$fc"
   click_cell "$tr" "$tc"
-done <"$work/expected.txt" >"$work/input.txt"
+  echo "shot $work/board$steps.ppm"
+done <"$work/expected.txt" >>"$work/input.txt"
 [ "$steps" -gt 10 ] || fail "the tool played only $steps moves"
 
 play() { (cd "$game_dir" && KELMO_SEED=$Seed ./kelmo) <"$work/input.txt" >"$1" 2>"$1.err" ||
@@ -43,8 +48,10 @@ cmp -s "$work/first-unsaid.txt" "$work/again.txt" ||
   fail "the same input gave other screens or cues the second time, without the narration"
 
 # Each event (its line comes after what it made) loses its digest and is
-# followed by what was said; the cues are the check's below.
+# followed by what was said; the cues are the check's below, the shots the
+# boards'.
 awk '$1 == "say" { sub(/^say /, ""); said = said "  " $0 "\n"; next }
+     $1 == "shot" { next }
      $1 != "cue" { NF--; print; printf "%s", said; said = "" }' "$work/first.txt" >"$work/narration.txt"
 diff -u "$pinned" "$work/narration.txt" >&2 ||
   fail "the seeded game's narration changed (- as pinned in $pinned, + as now said)"
@@ -71,4 +78,19 @@ while read -r kind what _ _ _ _ _ over _ <&4; do
   [[ " ${cues[*]} " = *" reminder.wav "* ]] && full=1
   [ "$full" = "$over" ] || fail "move $step: the game's code says game over $over, the program's cues (${cues[*]})"
 done 4<"$work/expected.txt"
-echo "seeded_game: $step moves played alike"
+
+# Board by board: the field on each shot against the tool's.
+convert "$game_dir/kelmo00.bmp" -depth 8 "ppm:$work/ball0.ppm"
+for k in 2 3 4 5 6 7; do convert "$game_dir/kelmo0$k.bmp" -depth 8 "ppm:$work/ball$k.ppm"; done
+shown_rows() { pixels colours "$work"/ball{0,2,3,4,5,6,7}.ppm "$work/board$1.ppm" | tr '\n' ' ' | sed 's/ $//'; }
+step=0
+while read -r -a words; do
+  case "${words[0]}" in
+  first) rows="${words[*]:1}" ;;
+  step) step=$((step + 1)) rows="${words[*]:8}" ;;
+  *) continue ;;
+  esac
+  shown=$(shown_rows $step)
+  [ "$shown" = "$rows" ] || fail "after move $step the screen shows [$shown], the game's code [$rows]"
+done <"$work/expected.txt"
+echo "seeded_game: $step moves played alike, board by board"

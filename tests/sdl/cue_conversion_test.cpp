@@ -1,7 +1,7 @@
 // Cues are converted to the sound device's format within a stated bound,
 // whatever rate, depth and channels their files declare.
 #include "backends/sdl/cue_conversion.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/wav_file.h"
 #include "support/media_files.h"
 
@@ -50,14 +50,14 @@ const FormatCase FormatCases[] = {
 
 TEST(CueConversion, EveryAllowedFormatConvertsToItsLengthWithinTheBound) {
   const SDL_AudioSpec device = DeviceFormat();
-  const std::uint64_t bound = platform::MaxConvertedCueBytes(device);
+  const std::uint64_t bound = sdl::MaxConvertedCueBytes(device);
   // The README's promise: at most 5.3 MB, 30 s at 44.1 kHz, 16-bit stereo,
   // and a little.
   EXPECT_LE(static_cast<double>(bound), 5.3 * 1024 * 1024);
   for (const FormatCase &test : FormatCases) {
     SCOPED_TRACE(test.Name);
     WavFile wav = Wav(test.Rate, test.Bits, test.Channels, test.Frames);
-    std::vector<std::uint8_t> converted = platform::ConvertCue("cue.wav", wav, device);
+    std::vector<std::uint8_t> converted = sdl::ConvertCue("cue.wav", wav, device);
     const double expected = 4.0 * test.Frames * 44100 / test.Rate;
     EXPECT_NEAR(static_cast<double>(converted.size()), expected, 4 * 4096.0 + expected * 0.01);
     EXPECT_LE(converted.size(), bound);
@@ -85,7 +85,7 @@ TEST(CueConversion, SizePastTheBoundIsRefusedBeforeConverting) {
     wav.SampleRate = claim.Rate;
     wav.DataBytes = claim.DataBytes; // no samples behind them: they must not be read
     try {
-      platform::ConvertCue("arrow.wav", wav, DeviceFormat());
+      sdl::ConvertCue("arrow.wav", wav, DeviceFormat());
       ADD_FAILURE() << "converted";
     } catch (const platform::PlatformError &error) {
       EXPECT_EQ(error.File, "arrow.wav");
@@ -105,7 +105,7 @@ TEST(CueConversion, SamplesMissingFromTheBytesAreRefused) {
   wav.DataOffset = 44;
   wav.DataBytes = 57; // one byte more than the file holds after its header
   try {
-    platform::ConvertCue("arrow.wav", wav, DeviceFormat());
+    sdl::ConvertCue("arrow.wav", wav, DeviceFormat());
     ADD_FAILURE() << "converted";
   } catch (const platform::PlatformError &error) {
     EXPECT_EQ(error.File, "arrow.wav");

@@ -1,6 +1,6 @@
 // The game reads only regular files: whatever else a player leaves under a
 // picture's or a cue's name is refused at once, by name, by every reader.
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/services/file_access.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

@@ -73,10 +73,10 @@ TEST(KeyMapping, KeypadWithAndWithoutNumLock) {
       key.sym = test.Key;
       key.scancode = test.Place;
       key.mod = others | KMOD_NUM;
-      EXPECT_EQ(platform::VirtualKeyOf(key), test.WithNumLock)
+      EXPECT_EQ(sdl::VirtualKeyOf(key), test.WithNumLock)
           << "key " << test.Key << " with NumLock, modifiers " << others;
       key.mod = others;
-      EXPECT_EQ(platform::VirtualKeyOf(key), test.WithoutNumLock)
+      EXPECT_EQ(sdl::VirtualKeyOf(key), test.WithoutNumLock)
           << "key " << test.Key << " without NumLock, modifiers " << others;
     }
   }
@@ -88,7 +88,7 @@ TEST(KeyMapping, VirtualKeyCodes) {
     key.sym = test.Key;
     key.scancode = test.Place;
     key.mod = test.Modifiers;
-    EXPECT_EQ(platform::VirtualKeyOf(key), test.Expected)
+    EXPECT_EQ(sdl::VirtualKeyOf(key), test.Expected)
         << "key " << test.Key << " at " << test.Place << " with modifiers " << test.Modifiers;
   }
 }

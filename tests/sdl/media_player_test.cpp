@@ -1,6 +1,7 @@
 #include "backends/sdl/media_player.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/media_files.h"
+#include "support/media_player_contract.h"
 #include "support/temp_dir.h"
 
 #include <SDL.h>
@@ -21,18 +22,34 @@ public:
   ~AudioDriver() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
 };
 
+// The player on the dummy device for as long as it lives: the device opens
+// with the first cue.
+class OnDummyDevice : public sdl::MediaPlayer {
+  AudioDriver Driver{"dummy"};
+};
+
 struct CueCase {
   const char *Driver;
   const char *File;
   bool Opens;
 };
 
+// The shared cases run on the dummy device; here a machine without any
+// device plays into silence all the same, and a device is heard.
 const CueCase CueCases[] = {
-    {"dummy", "click.wav", true},           {"dummy", "missing.wav", false},
-    {"dummy", "words.wav", false},          {"dummy", "folder.wav", false},
-    {"no-such-device", "click.wav", true},  {"no-such-device", "missing.wav", false},
+    {"dummy", "click.wav", true},
+    {"no-such-device", "click.wav", true},
+    {"no-such-device", "missing.wav", false},
     {"no-such-device", "words.wav", false},
 };
+
+INSTANTIATE_TEST_SUITE_P(Desktop, MediaPlayerTest,
+                         ::testing::Values(MediaPlayerMaker{
+                             "Desktop", [] { return std::make_unique<OnDummyDevice>(); },
+                             [](const platform::MediaPlayer &player) {
+                               return static_cast<const sdl::MediaPlayer &>(player).CueIsOpen();
+                             }}),
+                         MediaPlayerName);
 
 TEST(SdlMediaPlayer, OpensWavCuesAndRefusesOthers) {
   TempDir dir;
@@ -43,7 +60,7 @@ TEST(SdlMediaPlayer, OpensWavCuesAndRefusesOthers) {
   for (const CueCase &test : CueCases) {
     SCOPED_TRACE(std::string(test.Driver) + " " + test.File);
     AudioDriver driver(test.Driver);
-    platform::SdlMediaPlayer player;
+    sdl::MediaPlayer player;
     player.FileName = dir.File(test.File);
     try {
       player.Open();
@@ -72,7 +89,7 @@ TEST(SdlMediaPlayer, AtMostOneCueSounds) {
   TempDir dir;
   WriteWav(dir.File("long.wav"), CueSeconds);
   AudioDriver driver("dummy");
-  platform::SdlMediaPlayer player;
+  sdl::MediaPlayer player;
   player.FileName = dir.File("long.wav");
   player.Open();
   ASSERT_TRUE(player.Audible());

@@ -1,6 +1,6 @@
 // The desktop's picture loading next to SDL: SDL's memory untouched by any
 // file, SDL's own files read, and the decoded budget.
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 #include "platform/media/bmp_header.h"
 #include "support/bmp_cases.h"

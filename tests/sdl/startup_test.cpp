@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/video.h"
 #include "backends/sdl/window.h"
 #include "platform/driver/form_driver.h"
 #include "support/media_files.h"
@@ -25,7 +25,7 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
     if (k != 3)
       WriteBmp(dir.File(PictureName(k)), 4, 4, std::vector<std::uint32_t>(16, PictureColor(k)));
 
-  platform::SdlVideo video;
+  sdl::Video video;
   TestForm t;
   for (platform::Bitmap &picture : t.Form.Pictures)
     picture = platform::Bitmap();
@@ -33,7 +33,7 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
   RecordingReporter reporter;
   CurrentDirectory inGameDir(dir.Path());
   platform::FormDriver driver(t.Canvas, reporter, t.Host);
-  platform::SdlWindow window(MainWindowSpec(), t.Canvas, driver);
+  sdl::Window window(MainWindowSpec(), t.Canvas, driver);
   driver.SetForm(&t.Form);
   driver.SetPort(&window);
   driver.Start();
@@ -49,7 +49,7 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
       EXPECT_TRUE(t.Form.Pictures[k].Empty());
     }
   }
-  EXPECT_TRUE(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_SHOWN);
+  EXPECT_TRUE(SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_SHOWN);
   EXPECT_EQ(t.Form.SoundOn, 1);
   EXPECT_GT(t.Form.DelayFactor, 0) << "activation ran the calibration";
   EXPECT_EQ(t.Canvas.Pixel(20, 15), platform::OpaquePixel(platform::clWhite))

@@ -2,7 +2,7 @@
 // font system cannot give.
 #include "backends/sdl/text_rasterizer.h"
 #include "os/linux/fontconfig_resolver.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 #include "support/text_rasterizer_contract.h"
@@ -16,11 +16,11 @@ namespace kelmo::testing {
 namespace {
 
 using platform::FontSpec;
-using platform::TtfTextRasterizer;
+using sdl::TextRasterizer;
 
 INSTANTIATE_TEST_SUITE_P(Desktop, TextRasterizerTest,
                          ::testing::Values(TextRasterizerMaker{
-                             "Ttf", [] { return std::make_unique<TtfTextRasterizer>(); }}),
+                             "Ttf", [] { return std::make_unique<sdl::TextRasterizer>(); }}),
                          TextRasterizerName);
 
 // Hands out one face whatever is asked, like a font system pointing at a
@@ -52,7 +52,7 @@ TEST(TtfTextRasterizer, UnusableFontIsAPlatformErrorNamingIt) {
   };
   for (const Case &test : cases) {
     SCOPED_TRACE(test.Name);
-    TtfTextRasterizer text(test.Resolver());
+    sdl::TextRasterizer text(test.Resolver());
     try {
       text.Render(FontSpec{"courier new", 15, true}, "Kelmo");
       ADD_FAILURE() << "rendered without a usable font";

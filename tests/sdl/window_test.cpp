@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 #include "backends/sdl/media_player.h"
-#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/video.h"
 #include "backends/sdl/window.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/farewell_player.h"
@@ -29,7 +29,7 @@ using platform::MouseButton;
 struct StartedWindow {
   explicit StartedWindow(int scale = 1) : Window{MainWindowSpec(), Screen, Driver, scale} {
     Form.WindowState = [this] {
-      return std::string(SDL_GetWindowFlags(Window.Window()) & SDL_WINDOW_SHOWN ? "shown"
+      return std::string(SDL_GetWindowFlags(Window.Handle()) & SDL_WINDOW_SHOWN ? "shown"
                                                                                 : "hidden");
     };
     Driver.SetForm(&Form);
@@ -41,21 +41,21 @@ struct StartedWindow {
     Driver.RunPending();
     Form.Log.clear();
   }
-  platform::SdlVideo Video;
+  sdl::Video Video;
   BoxTextRasterizer Text;
   Canvas Screen{737, 586, Text};
   RecordingForm Form{Screen};
   RecordingReporter Reporter;
   RecordingHost Host;
   FormDriver Driver{Screen, Reporter, Host};
-  platform::SdlWindow Window{MainWindowSpec(), Screen, Driver};
+  sdl::Window Window{MainWindowSpec(), Screen, Driver};
 };
 
 TEST(SdlWindow, OpensHiddenThenShowsForTheActivationAtItsPlaceAndSize) {
   StartedWindow started;
   EXPECT_EQ(started.Form.Log,
             (std::vector<std::string>{"create hidden", "activate shown", "paint on black"}));
-  SDL_Window *window = started.Window.Window();
+  SDL_Window *window = started.Window.Handle();
   EXPECT_STREQ(SDL_GetWindowTitle(window), "Kelmo");
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetWindowPosition(window, &x, &y);
@@ -183,9 +183,9 @@ platform::Color WindowPixel(SDL_Surface *surface, int x, int y) {
 
 TEST(SdlWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
   StartedWindow started;
-  SDL_SetWindowSize(started.Window.Window(), 800, 650);
+  SDL_SetWindowSize(started.Window.Handle(), 800, 650);
   started.Driver.RunPending(); // the resize repaints
-  SDL_Surface *surface = SDL_GetWindowSurface(started.Window.Window());
+  SDL_Surface *surface = SDL_GetWindowSurface(started.Window.Handle());
   ASSERT_NE(surface, nullptr);
   ASSERT_EQ(std::make_pair(surface->w, surface->h), std::make_pair(800, 650));
   for (int y = 0; y < surface->h; ++y)
@@ -204,7 +204,7 @@ TEST(SdlWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
 // at window column 1138.
 TEST(SdlWindow, ShowsTheCanvasScaledAndMapsPressesBack) {
   StartedWindow started(2);
-  SDL_Window *window = started.Window.Window();
+  SDL_Window *window = started.Window.Handle();
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetWindowPosition(window, &x, &y);
   SDL_GetWindowSize(window, &width, &height);
@@ -245,7 +245,7 @@ TEST(SdlWindow, DrawingInsideALongHandlerReachesTheWindow) {
     Uint64 end = SDL_GetTicks64() + 2 * static_cast<Uint64>(FormDriver::RefreshMs);
     while (SDL_GetTicks64() <= end)
       started.Screen.Rectangle(10, 10, 11, 11);
-    seen = WindowPixel(SDL_GetWindowSurface(started.Window.Window()), 300, 300);
+    seen = WindowPixel(SDL_GetWindowSurface(started.Window.Handle()), 300, 300);
   };
   SDL_Event key = Key(SDLK_a, SDL_SCANCODE_A);
   SDL_PushEvent(&key);
@@ -305,17 +305,17 @@ TEST(SdlWindow, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
        nullptr},
   };
   TempDir dir;
-  platform::SdlVideo video;
+  sdl::Video video;
   BoxTextRasterizer text;
   Canvas screen(737, 586, text);
-  platform::SdlMediaPlayer sound;
+  sdl::MediaPlayer sound;
   RecordingReporter reporter;
   platform::FarewellPlayer player(sound, reporter);
   FarewellForm form(player);
   form.Cue = dir.File("voltage.wav"); // missing
   RecordingHost host;
   FormDriver driver(screen, reporter, host);
-  platform::SdlWindow window(MainWindowSpec(), screen, driver);
+  sdl::Window window(MainWindowSpec(), screen, driver);
   driver.SetForm(&form);
   driver.SetPort(&window);
   driver.SetFarewellPlayer(&player);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/drawing/text_rasterizer.h"
-#include "platform/driver/error_report.h"
-#include "platform/driver/heartbeat.h"
-#include "platform/driver/platform_error.h"
 #include "platform/driver/stall_watch.h"
+#include "platform/errors/error_report.h"
+#include "platform/errors/platform_error.h"
+#include "platform/heartbeat/heartbeat.h"
 #include "platform/services/clock.h"
 #include "platform/services/media_player.h"
 #include "platform/services/process_host.h"

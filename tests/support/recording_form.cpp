@@ -1,6 +1,6 @@
 #include "support/recording_form.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <algorithm>
 

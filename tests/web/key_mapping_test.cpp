@@ -61,7 +61,7 @@ const BrowserKeyCase BrowserKeyCases[] = {
 
 TEST(BrowserKeyMapping, VirtualKeyCodes) {
   for (const BrowserKeyCase &test : BrowserKeyCases)
-    EXPECT_EQ(platform::VirtualKeyOf(test.KeyCode, test.Code), test.Expected)
+    EXPECT_EQ(web::VirtualKeyOf(test.KeyCode, test.Code), test.Expected)
         << "keyCode " << test.KeyCode << " code " << test.Code;
 }
 
@@ -69,9 +69,9 @@ TEST(BrowserKeyMapping, VirtualKeyCodes) {
 // the rest (reload, developer tools, Tab out of the page).
 TEST(BrowserKeyMapping, GameKeysOnly) {
   for (int key : {vk::S, vk::Escape, vk::F2, vk::Space, vk::Left, vk::Up, vk::Right, vk::Down})
-    EXPECT_TRUE(platform::GameKey(key)) << key;
+    EXPECT_TRUE(web::GameKey(key)) << key;
   for (int key : {0, 9, 13, 116 /* F5 */, 123 /* F12 */, int{'A'}, int{'R'}, 104})
-    EXPECT_FALSE(platform::GameKey(key)) << key;
+    EXPECT_FALSE(web::GameKey(key)) << key;
 }
 
 } // namespace

@@ -202,7 +202,7 @@ struct GameWindowOnly {
   RecordingReporter Reporter;
   ThrowingHost Process;
   platform::FormDriver Driver{Screen, Reporter, Process};
-  platform::GameWindow Window{MainWindowSpec(), Screen, Driver};
+  windows::Window Window{MainWindowSpec(), Screen, Driver};
 };
 
 TEST(GameWindowAutomation, TheWindowHandsOutItsProviderOnWmGetObject) {

@@ -1,4 +1,4 @@
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/services/file_access.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"

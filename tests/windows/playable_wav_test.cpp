@@ -14,9 +14,9 @@ namespace kelmo::testing {
 namespace {
 
 using platform::PcmWavHeaderBytes;
-using platform::PlayableWav;
 using platform::ReadLe16;
 using platform::ReadLe32;
+using windows::PlayableWav;
 
 platform::WavFile Parse(const CueLayout &cue) {
   return platform::ParseWav("cue.wav", CueBytes(cue));

@@ -1,8 +1,8 @@
 #include "backends/windows/icon_from_bitmap.h"
 #include "backends/windows/process_host.h"
 #include "backends/windows/reporter.h"
-#include "platform/driver/heartbeat.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
+#include "platform/heartbeat/heartbeat.h"
 #include "platform/media/bitmap.h"
 #include "platform/services/seconds_clock.h"
 
@@ -32,13 +32,13 @@ TEST(SecondsClock, MatchesTheSystemsLocalTime) {
 }
 
 TEST(WindowsProcessHostDeathTest, EndsTheProcessWithTheStatus) {
-  platform::WindowsProcessHost host;
+  windows::ProcessHost host;
   EXPECT_EXIT(host.EndProcess(0), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(host.EndProcess(3), ::testing::ExitedWithCode(3), "");
 }
 
 TEST(MessageBoxReporter, WritesOneLineNamingFileAndReason) {
-  platform::MessageBoxReporter reporter(false);
+  windows::Reporter reporter(false);
   ::testing::internal::CaptureStderr();
   reporter.Report(platform::PlatformError("C:\\Games\\Kelmo\\kelmo03.bmp",
                                           "The system cannot find the file specified."));
@@ -53,7 +53,7 @@ TEST(IconFromBitmap, KeepsThePicturesSizeAndItsTransparency) {
   for (int i = 0; i < 32; ++i)
     pixels[static_cast<std::size_t>(i) * 32 + i] = 0xFFFF0000u; // an opaque red diagonal
   picture.Assign(32, 32, pixels);
-  HICON icon = platform::IconFromBitmap(picture);
+  HICON icon = windows::IconFromBitmap(picture);
   ASSERT_NE(icon, nullptr);
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -79,7 +79,7 @@ TEST(IconFromBitmap, KeepsThePicturesSizeAndItsTransparency) {
   DeleteObject(info.hbmMask);
   DestroyIcon(icon);
 
-  EXPECT_EQ(platform::IconFromBitmap(platform::Bitmap()), nullptr);
+  EXPECT_EQ(windows::IconFromBitmap(platform::Bitmap()), nullptr);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "support/fakes.h"
 #include "support/recording_form.h"
 
@@ -21,8 +21,8 @@ namespace {
 
 using platform::Canvas;
 using platform::FormDriver;
-using platform::GameWindow;
 using platform::MouseButton;
+using windows::Window;
 
 // A started window run by the form driver around a recording form.
 template <typename Host> struct StartedWindowWith {
@@ -46,10 +46,10 @@ template <typename Host> struct StartedWindowWith {
   RecordingForm Form{Screen};
   RecordingReporter Reporter;
   Host Process;
-  platform::PlaySoundMediaPlayer Sound;
+  windows::MediaPlayer Sound;
   platform::FarewellPlayer Farewell{Sound, Reporter};
   FormDriver Driver{Screen, Reporter, Process};
-  GameWindow Window{MainWindowSpec(), Screen, Driver};
+  windows::Window Window{MainWindowSpec(), Screen, Driver};
 };
 using StartedWindow = StartedWindowWith<ThrowingHost>;
 

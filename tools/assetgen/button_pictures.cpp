@@ -50,7 +50,7 @@ art::Image Button(const panel::PictureButton &button, const Look &look) {
 // face would not fit there otherwise.
 void Caption(art::Image &image, TextPainter &text, const char *words, double left, double right,
              const Look &look) {
-  TextMask mask = text.Render(words, CaptionSize);
+  InkMask mask = text.Render(words, CaptionSize);
   for (int size = CaptionSize - 1; mask.Width > right - left && size >= CaptionSize - 4; --size)
     mask = text.Render(words, size);
   PaintCaption(image, mask, (left + right) / 2, image.Height / 2.0, Solid(look.Caption),

@@ -9,7 +9,7 @@
 #include "pictures.h"
 #include "png_file.h"
 #include "ui/picture_roles.h"
-#include "wav_file.h"
+#include "wav_writer.h"
 
 #include <exception>
 #include <filesystem>

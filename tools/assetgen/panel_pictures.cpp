@@ -15,7 +15,7 @@ art::Image Blank(int width, int height) {
 }
 
 // Text with a dark outline all round, for words standing on black.
-void PaintOutlined(art::Image &image, const TextMask &mask, int x, int y, const Paint &fill,
+void PaintOutlined(art::Image &image, const InkMask &mask, int x, int y, const Paint &fill,
                    platform::Color outline, int thickness) {
   for (int dy = -thickness; dy <= thickness; ++dy)
     for (int dx = -thickness; dx <= thickness; ++dx)
@@ -29,7 +29,7 @@ void PaintOutlined(art::Image &image, const TextMask &mask, int x, int y, const 
 art::Image TitlePicture(TextPainter &text) {
   art::Image image = Blank(164, 64);
   static_assert(panel::TitleAt.Y + 64 < panel::ScoreHeaderAt.Y);
-  TextMask word = text.Render("KELM", 42);
+  InkMask word = text.Render("KELM", 42);
   // The O is a ball, as tall as the capitals.
   double ballRadius = word.Height / 2.0 + 1;
   constexpr int Gap = 3;
@@ -59,7 +59,7 @@ art::Image ScoreHeader(TextPainter &text) {
   // Centred over the score box below, which starts a pixel further left.
   Box tab{15, 30, 99, 70};
   FillBox(image, tab, 7, VerticalGradient(tab.Top, image.Height, PaleLavender, Lavender));
-  TextMask label = text.Render("SCORE", 15);
+  InkMask label = text.Render("SCORE", 15);
   PaintCaption(image, label, (tab.Left + tab.Right) / 2, (tab.Top + image.Height) / 2.0 + 0.5,
                Solid(DeepPurple), Lavender);
   return image;

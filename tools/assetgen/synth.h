@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wav_file.h"
+#include "wav_writer.h"
 
 #include <cstddef>
 #include <cstdint>

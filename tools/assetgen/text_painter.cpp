@@ -14,7 +14,7 @@ struct SurfaceDeleter {
 };
 
 // Cuts away the empty rows and columns around the ink.
-TextMask Trim(const TextMask &full) {
+InkMask Trim(const InkMask &full) {
   int left = full.Width, right = -1, top = full.Height, bottom = -1;
   for (int y = 0; y < full.Height; ++y)
     for (int x = 0; x < full.Width; ++x)
@@ -26,7 +26,7 @@ TextMask Trim(const TextMask &full) {
       }
   if (right < 0)
     return {};
-  TextMask ink{right - left + 1, bottom - top + 1, {}};
+  InkMask ink{right - left + 1, bottom - top + 1, {}};
   for (int y = top; y <= bottom; ++y)
     for (int x = left; x <= right; ++x)
       ink.Coverage.push_back(full.At(x, y));
@@ -59,7 +59,7 @@ TTF_Font *TextPainter::Font(int pixelSize) {
   return font;
 }
 
-TextMask TextPainter::Render(std::string_view text, int pixelSize) {
+InkMask TextPainter::Render(std::string_view text, int pixelSize) {
   std::string line(text);
   std::unique_ptr<SDL_Surface, SurfaceDeleter> rendered(
       TTF_RenderUTF8_Blended(Font(pixelSize), line.c_str(), SDL_Color{255, 255, 255, 255}));
@@ -69,7 +69,7 @@ TextMask TextPainter::Render(std::string_view text, int pixelSize) {
       SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!surface)
     throw std::runtime_error(std::string("cannot convert rendered text: ") + SDL_GetError());
-  TextMask full{surface->w, surface->h, {}};
+  InkMask full{surface->w, surface->h, {}};
   for (int y = 0; y < surface->h; ++y) {
     auto row = reinterpret_cast<const std::uint32_t *>(
         static_cast<const std::uint8_t *>(surface->pixels) + y * surface->pitch);
@@ -79,7 +79,7 @@ TextMask TextPainter::Render(std::string_view text, int pixelSize) {
   return Trim(full);
 }
 
-void PaintMask(art::Image &image, const TextMask &mask, int x, int y, const Paint &paint,
+void PaintMask(art::Image &image, const InkMask &mask, int x, int y, const Paint &paint,
                double opacity) {
   for (int my = 0; my < mask.Height; ++my)
     for (int mx = 0; mx < mask.Width; ++mx)
@@ -88,7 +88,7 @@ void PaintMask(art::Image &image, const TextMask &mask, int x, int y, const Pain
                    opacity * mask.At(mx, my) / 255.0);
 }
 
-void PaintCaption(art::Image &image, const TextMask &mask, double centerX, double centerY,
+void PaintCaption(art::Image &image, const InkMask &mask, double centerX, double centerY,
                   const Paint &paint, platform::Color shadow) {
   int x = static_cast<int>(std::lround(centerX - mask.Width / 2.0));
   int y = static_cast<int>(std::lround(centerY - mask.Height / 2.0));

@@ -12,7 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace kelmo::assetgen {
 
 // How much of each pixel the glyphs cover, 0 to 255, cut to the ink.
-struct TextMask {
+struct InkMask {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint8_t> Coverage;
@@ -28,7 +28,7 @@ public:
   TextPainter(const TextPainter &) = delete;
   TextPainter &operator=(const TextPainter &) = delete;
 
-  TextMask Render(std::string_view text, int pixelSize);
+  InkMask Render(std::string_view text, int pixelSize);
 
 private:
   TTF_Font *Font(int pixelSize);
@@ -38,12 +38,12 @@ private:
 };
 
 // Lays the mask onto the image with its top-left ink pixel at (x, y).
-void PaintMask(art::Image &image, const TextMask &mask, int x, int y, const Paint &paint,
+void PaintMask(art::Image &image, const InkMask &mask, int x, int y, const Paint &paint,
                double opacity = 1);
 
 // Paints text centred on (centerX, centerY) with a soft dark shadow below
 // it, so it reads on lighter parts of a button too.
-void PaintCaption(art::Image &image, const TextMask &mask, double centerX, double centerY,
+void PaintCaption(art::Image &image, const InkMask &mask, double centerX, double centerY,
                   const Paint &paint, platform::Color shadow);
 
 } // namespace kelmo::assetgen

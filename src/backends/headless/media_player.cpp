@@ -4,21 +4,23 @@
 
 #include <filesystem>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
 
-void HeadlessMediaPlayer::Open() {
+using namespace platform;
+
+void MediaPlayer::Open() {
   OpenCue.clear();
   ReadWavFile(FileName); // throws PlatformError naming the file
   OpenCue = std::filesystem::path(FileName).filename().string();
 }
 
-void HeadlessMediaPlayer::Play() {
+void MediaPlayer::Play() {
   if (Output && !OpenCue.empty())
     std::fprintf(Output, "cue %s\n", OpenCue.c_str());
 }
 
-void HeadlessMediaPlayer::Close() {
+void MediaPlayer::Close() {
   OpenCue.clear();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

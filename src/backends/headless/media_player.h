@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <string>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The media player's duty: Open stops what sounds and reads FileName with
 // the shared WAV reader, so a missing or broken cue fails here as it does
@@ -13,17 +15,20 @@ namespace kelmo::platform {
 // forgets it. With no sound device at all, cues play into silence, and each
 // one played is written to the output (if any) as "cue <file>", so a
 // transcript shows what the player would have heard.
-class HeadlessMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  explicit HeadlessMediaPlayer(std::FILE *output) : Output(output) {}
+  explicit MediaPlayer(std::FILE *output = stdout) : Output(output) {}
 
   void Open() override;
   void Play() override;
   void Close() override;
+
+  // Whether a cue is open.
+  bool CueIsOpen() const { return !OpenCue.empty(); }
 
 private:
   std::FILE *Output;
   std::string OpenCue; // the base name of the open cue, empty if none
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
 
-void HeadlessProcessHost::EndProcess(int status) {
+using namespace platform;
+
+void ProcessHost::EndProcess(int status) {
   std::fprintf(Output, "exit %d\n", status);
   std::fflush(Output);
   std::exit(status);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

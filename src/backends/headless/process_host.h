@@ -4,18 +4,20 @@
 
 #include <cstdio>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The process host's duty: end the process at once with the game's status
 // and never return. Here the output says so ("exit <status>") first, so a
 // transcript ends the way the game did.
-class HeadlessProcessHost : public ProcessHost {
+class ProcessHost : public platform::ProcessHost {
 public:
-  explicit HeadlessProcessHost(std::FILE *output) : Output(output) {}
+  explicit ProcessHost(std::FILE *output = stdout) : Output(output) {}
   [[noreturn]] void EndProcess(int status) override;
 
 private:
   std::FILE *Output;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

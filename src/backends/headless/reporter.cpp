@@ -1,13 +1,15 @@
 #include "backends/headless/reporter.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <cstdio>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
 
-void HeadlessReporter::Report(const PlatformError &error) {
+using namespace platform;
+
+void Reporter::Report(const PlatformError &error) {
   std::fprintf(stderr, "kelmo: %s\n", error.what());
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

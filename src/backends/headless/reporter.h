@@ -1,15 +1,17 @@
 #pragma once
 
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The reporter's duty: show a platform failure to the player, once, naming
 // the file, and return so the game goes on. Here the player is whoever
 // reads the error stream: "kelmo: <file>: <reason>".
-class HeadlessReporter : public ErrorReporter {
+class Reporter : public ErrorReporter {
 public:
   void Report(const PlatformError &error) override;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -13,6 +13,7 @@ namespace kelmo::headless {
 // the player's setting says off.
 class LineSpeaker : public platform::Speaker {
 public:
+  LineSpeaker() : LineSpeaker(stdout, platform::NarrationSettingFromEnvironment()) {}
   LineSpeaker(std::FILE *output, platform::NarrationSetting setting)
       : Output(output), Speaking(setting != platform::NarrationSetting::Off) {}
 

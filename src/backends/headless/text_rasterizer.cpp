@@ -1,11 +1,13 @@
 #include "backends/headless/text_rasterizer.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 namespace {
 int Round(double value) {
@@ -13,7 +15,7 @@ int Round(double value) {
 }
 } // namespace
 
-const TextMask &HeadlessTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
   if (font.Name != "courier new")
     throw PlatformError(FontName(font), "the headless text has only Courier New");
   if (text.empty())
@@ -45,4 +47,4 @@ const TextMask &HeadlessTextRasterizer::Render(const FontSpec &font, std::string
   return Cache.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

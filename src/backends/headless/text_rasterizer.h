@@ -3,7 +3,9 @@
 #include "platform/drawing/text_mask_cache.h"
 #include "platform/drawing/text_rasterizer.h"
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 // The text rasterizer's duty: "Courier New" bold, sized in points at 96
 // pixels per inch, as coverage masks, refusing with a PlatformError a font
@@ -12,7 +14,7 @@ namespace kelmo::platform {
 // (0.6 em) and as high as its line, with bold strokes twice as thick: text
 // lands and reaches where the real one does, and a screen's digest is the
 // same on every machine, whatever fonts it has.
-class HeadlessTextRasterizer : public TextRasterizer {
+class TextRasterizer : public platform::TextRasterizer {
 public:
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 
@@ -20,4 +22,4 @@ private:
   TextMaskCache Cache;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -1,18 +1,28 @@
 #include "backends/headless/window.h"
 
-#include "backends/headless/key_mapping.h"
+#include "backends/headless/backend.h"
+#include "backends/headless/input_line.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
 
-HeadlessWindow::HeadlessWindow(Canvas &canvas, FormDriver &driver, std::FILE *input,
-                               std::FILE *output)
+using namespace platform;
+
+Window::Window(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output)
     : Screen(canvas), Driver(driver), Input(input), Output(output) {}
 
-std::string HeadlessWindow::Digest(const Canvas &canvas) {
+Window::Window(const WindowSpec &, const Bitmap &, Pieces<headless::Backend> &pieces,
+               GameSession &game)
+    : Window(pieces.Screen, game.Driver, stdin, stdout) {}
+
+std::string Window::Digest(const Canvas &canvas) {
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (std::uint32_t pixel : canvas.Pixels())
     for (int shift = 0; shift < 32; shift += 8) {
@@ -26,7 +36,7 @@ std::string HeadlessWindow::Digest(const Canvas &canvas) {
   return text;
 }
 
-bool HeadlessWindow::ReadLine(std::string &line, bool &tooLong) {
+bool Window::ReadLine(std::string &line, bool &tooLong) {
   line.clear();
   tooLong = false;
   int c = std::getc(Input);
@@ -43,7 +53,7 @@ bool HeadlessWindow::ReadLine(std::string &line, bool &tooLong) {
   return true;
 }
 
-bool HeadlessWindow::WaitForEvents() {
+bool Window::WaitForEvents() {
   std::fprintf(Output, "%s %s\n", LastLine.c_str(), Digest(Screen).c_str());
   std::fflush(Output);
   std::string line;
@@ -61,6 +71,9 @@ bool HeadlessWindow::WaitForEvents() {
     case InputLine::Kind::Invalid:
       std::fprintf(stderr, "kelmo: input line \"%s\": %s; skipped\n", line.c_str(),
                    input.Problem.c_str());
+      continue;
+    case InputLine::Kind::Shot:
+      WriteShot(input.FileName);
       continue;
     case InputLine::Kind::Key:
       Driver.KeyDown(input.Key);
@@ -81,9 +94,29 @@ bool HeadlessWindow::WaitForEvents() {
   return false;
 }
 
-double HeadlessWindow::NowMs() {
+void Window::WriteShot(const std::string &fileName) const {
+  std::FILE *file = std::fopen(fileName.c_str(), "wb");
+  if (!file) {
+    std::fprintf(stderr, "kelmo: %s: %s; no shot written\n", fileName.c_str(),
+                 std::strerror(errno));
+    return;
+  }
+  std::fprintf(file, "P6\n%d %d\n255\n", Screen.Width(), Screen.Height());
+  std::vector<unsigned char> bytes;
+  bytes.reserve(Screen.Pixels().size() * 3);
+  for (std::uint32_t pixel : Screen.Pixels()) {
+    bytes.push_back(static_cast<unsigned char>(pixel >> 16));
+    bytes.push_back(static_cast<unsigned char>(pixel >> 8));
+    bytes.push_back(static_cast<unsigned char>(pixel));
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (std::fclose(file) != 0 || !written)
+    std::fprintf(stderr, "kelmo: %s: the shot could not be written whole\n", fileName.c_str());
+}
+
+double Window::NowMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -7,9 +7,19 @@
 #include <string>
 
 namespace kelmo::platform {
-
+class Bitmap;
 class Canvas;
 class FormDriver;
+class GameSession;
+struct WindowSpec;
+template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::headless {
+
+using namespace platform;
+
+struct Backend;
 
 // The window's duties (WindowPort), with no display: the canvas is the only
 // screen there is. Events come as lines of text from a stream (standard
@@ -18,9 +28,13 @@ class FormDriver;
 // run to its end. Before each wait the window writes the line it ran last
 // and the digest of the canvas after it ("start" for the first), so a
 // whole game can be played and checked without a display.
-class HeadlessWindow : public WindowPort {
+class Window : public WindowPort {
 public:
-  HeadlessWindow(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output);
+  Window(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output);
+  // The program's window: standard input and output, on the session's
+  // driver. There is no caption, place or icon to show.
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<headless::Backend> &pieces,
+         GameSession &game);
 
   // Nothing to show: the canvas is drawn all the same.
   void Show() override {}
@@ -42,6 +56,8 @@ public:
   static constexpr std::size_t MaxLineLength = 256;
 
 private:
+  // The canvas as a binary PPM, for a test to read the screen off.
+  void WriteShot(const std::string &fileName) const;
   // The next line, at most MaxLineLength characters (a longer one comes
   // back marked too long); false at the end of the input.
   bool ReadLine(std::string &line, bool &tooLong);
@@ -53,4 +69,4 @@ private:
   std::string LastLine = "start";
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -1,13 +1,15 @@
 #include "backends/sdl/cue_conversion.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <memory>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 // Frames converted at a time: small enough that even a cue at the lowest
@@ -87,4 +89,4 @@ std::vector<std::uint8_t> ConvertCue(const std::string &fileName, const WavFile 
   return converted;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // The most a cue may take in the sound device's format: the longest cue
 // allowed (WavLimits::MaxSeconds) at the device's rate, format and channels,
@@ -24,4 +26,4 @@ std::uint64_t MaxConvertedCueBytes(const SDL_AudioSpec &device);
 std::vector<std::uint8_t> ConvertCue(const std::string &fileName, const WavFile &wav,
                                      const SDL_AudioSpec &device);
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

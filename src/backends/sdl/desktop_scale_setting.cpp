@@ -1,8 +1,8 @@
 #include "backends/sdl/desktop_scale_setting.h"
 
 #include "os/x11/x11_xft_dpi.h"
+#include "platform/backend/run_main_window.h"
 #include "platform/drawing/display_scale.h"
-#include "platform/driver/main_window.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 std::optional<std::string_view> Environment(const char *name) {
@@ -46,4 +48,4 @@ int DesktopScaleSetting(const WindowSpec &windowSpec) {
                       UsableBounds(windowSpec));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

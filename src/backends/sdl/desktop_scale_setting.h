@@ -1,8 +1,12 @@
 #pragma once
 
 namespace kelmo::platform {
-
 struct WindowSpec;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // The whole scale the desktop asks the game's window to show its canvas at
 // (DesktopScale): from KELMO_SCALE, or on X11 GDK_SCALE or Xft.dpi, lowered
@@ -10,4 +14,4 @@ struct WindowSpec;
 // opens on. SDL's video must be up.
 int DesktopScaleSetting(const WindowSpec &windowSpec);
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

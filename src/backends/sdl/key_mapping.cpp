@@ -2,7 +2,9 @@
 
 #include "platform/driver/key_rules.h"
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 struct KeyCode {
@@ -74,4 +76,4 @@ int VirtualKeyOf(const SDL_Keysym &key) {
   return VirtualKeyOfScancode(key.scancode);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -2,7 +2,7 @@
 
 #include <SDL_keyboard.h>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
 // The Windows virtual-key code of a key, as the game's key handler expects
 // it. Letters go by the key, not by the character typed, so case and Shift
@@ -13,4 +13,4 @@ namespace kelmo::platform {
 // still reported, since every key press redraws the screen.
 int VirtualKeyOf(const SDL_Keysym &key);
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -2,30 +2,32 @@
 
 #include "backends/sdl/cue_conversion.h"
 #include "os/linux/quiet_alsa.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/wav_file.h"
 
 #include <SDL.h>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
-SdlMediaPlayer::~SdlMediaPlayer() {
+using namespace platform;
+
+MediaPlayer::~MediaPlayer() {
   if (Device)
     SDL_CloseAudioDevice(Device);
   if (AudioStarted)
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMediaPlayer::Audible() {
+bool MediaPlayer::Audible() {
   OpenDevice();
   return Device != 0;
 }
 
-std::size_t SdlMediaPlayer::QueuedBytes() const {
+std::size_t MediaPlayer::QueuedBytes() const {
   return Device ? SDL_GetQueuedAudioSize(Device) : 0;
 }
 
-void SdlMediaPlayer::OpenDevice() {
+void MediaPlayer::OpenDevice() {
   if (DeviceTried)
     return;
   DeviceTried = true;
@@ -43,14 +45,14 @@ void SdlMediaPlayer::OpenDevice() {
   Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &DeviceSpec, 0);
 }
 
-void SdlMediaPlayer::Stop() {
+void MediaPlayer::Stop() {
   if (Device) {
     SDL_PauseAudioDevice(Device, 1);
     SDL_ClearQueuedAudio(Device);
   }
 }
 
-void SdlMediaPlayer::Open() {
+void MediaPlayer::Open() {
   Stop();
   Cue = std::vector<std::uint8_t>(); // frees it, before the next cue is read
   CueOpen = false;
@@ -58,14 +60,14 @@ void SdlMediaPlayer::Open() {
   Load();
 }
 
-void SdlMediaPlayer::Load() {
+void MediaPlayer::Load() {
   WavFile wav = ReadWavFile(FileName);
   if (Device)
     Cue = ConvertCue(FileName, wav, DeviceSpec);
   CueOpen = true; // without a device: checked, and played into silence
 }
 
-void SdlMediaPlayer::Play() {
+void MediaPlayer::Play() {
   if (!CueOpen || !Device)
     return;
   // One cue at a time: whatever still sounds is cut off and the cue starts
@@ -75,10 +77,10 @@ void SdlMediaPlayer::Play() {
   SDL_PauseAudioDevice(Device, 0);
 }
 
-void SdlMediaPlayer::Close() {
+void MediaPlayer::Close() {
   Stop();
   Cue = std::vector<std::uint8_t>();
   CueOpen = false;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -9,8 +9,12 @@
 #include <vector>
 
 namespace kelmo::platform {
-
 class PlatformError;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // Plays WAV cues through SDL's audio queue. The device is opened on the
 // first Open and kept, always in one format (44.1 kHz, 16-bit stereo; SDL
@@ -18,12 +22,12 @@ class PlatformError;
 // before it is converted. Without any sound device the cues play into
 // silence, but files are still read and checked, so a missing cue is still
 // an error. The file is read by the game's own reader; SDL never opens it.
-class SdlMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  SdlMediaPlayer() = default;
-  ~SdlMediaPlayer() override;
-  SdlMediaPlayer(const SdlMediaPlayer &) = delete;
-  SdlMediaPlayer &operator=(const SdlMediaPlayer &) = delete;
+  MediaPlayer() = default;
+  ~MediaPlayer() override;
+  MediaPlayer(const MediaPlayer &) = delete;
+  MediaPlayer &operator=(const MediaPlayer &) = delete;
 
   void Open() override;
   void Play() override;
@@ -35,6 +39,8 @@ public:
   // sound: what a test can see of "at most one cue sounds".
   std::size_t CueBytes() const { return Cue.size(); }
   std::size_t QueuedBytes() const;
+  // Whether a cue is open, heard or not.
+  bool CueIsOpen() const { return CueOpen; }
 
 private:
   void OpenDevice();
@@ -49,4 +55,4 @@ private:
   bool CueOpen = false;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

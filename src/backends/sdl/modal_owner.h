@@ -2,7 +2,7 @@
 
 struct SDL_Window;
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
 // The window a modal box belongs to. While the box waits for the player the
 // window keeps its picture and answers the desktop, as the owner of a modal
@@ -10,9 +10,9 @@ namespace kelmo::platform {
 class ModalOwner {
 public:
   virtual ~ModalOwner() = default;
-  virtual SDL_Window *Window() const = 0;
+  virtual SDL_Window *Handle() const = 0;
   // Called over and over while the box is open; waits a little each time.
   virtual void KeepAliveWhileModal() = 0;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

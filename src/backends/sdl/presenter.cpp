@@ -4,13 +4,15 @@
 #include "os/x11/x11_image_painter.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/pixel_scaling.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 std::unique_ptr<X11ImagePainter> PainterFor(SDL_Window *window, const Canvas &canvas, int scale) {
@@ -22,7 +24,7 @@ std::unique_ptr<X11ImagePainter> PainterFor(SDL_Window *window, const Canvas &ca
 }
 } // namespace
 
-CanvasPresenter::CanvasPresenter(SDL_Window *window, Canvas &canvas, int scale)
+Presenter::Presenter(SDL_Window *window, Canvas &canvas, int scale)
     : Window(window), Source(canvas), Painter(PainterFor(window, canvas, scale)),
       Scale(std::max(scale, 1)) {
   // The canvas never changes size, so its pixels stay where they are.
@@ -43,12 +45,12 @@ CanvasPresenter::CanvasPresenter(SDL_Window *window, Canvas &canvas, int scale)
   SDL_SetSurfaceBlendMode(ScaledSurface, SDL_BLENDMODE_NONE);
 }
 
-CanvasPresenter::~CanvasPresenter() {
+Presenter::~Presenter() {
   SDL_FreeSurface(ScaledSurface);
   SDL_FreeSurface(SourceSurface);
 }
 
-void CanvasPresenter::Present(bool always) {
+void Presenter::Present(bool always) {
   bool drawn = Source.TakeChanges();
   if (!Painter) {
     PresentThroughSurface(drawn, always);
@@ -58,7 +60,7 @@ void CanvasPresenter::Present(bool always) {
     Painter->Paint(Source.Pixels().data());
 }
 
-void CanvasPresenter::PresentThroughSurface(bool drawn, bool always) {
+void Presenter::PresentThroughSurface(bool drawn, bool always) {
   SDL_Surface *target = SDL_GetWindowSurface(Window);
   if (!target) {
     LastTarget = nullptr; // try again in full next time
@@ -84,4 +86,4 @@ void CanvasPresenter::PresentThroughSurface(bool drawn, bool always) {
   LastHeight = target->h;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

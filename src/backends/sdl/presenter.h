@@ -6,9 +6,13 @@ struct SDL_Surface;
 struct SDL_Window;
 
 namespace kelmo::platform {
-
 class Canvas;
 class X11ImagePainter;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // Shows the canvas in a window at the top-left of the client area, each
 // canvas pixel a sharp scale x scale block of the window's pixels; a larger
@@ -17,12 +21,12 @@ class X11ImagePainter;
 // black, so that a huge window costs nothing more than the scaled canvas;
 // elsewhere it goes through SDL's window surface, which is as large as the
 // window.
-class CanvasPresenter {
+class Presenter {
 public:
-  CanvasPresenter(SDL_Window *window, Canvas &canvas, int scale);
-  ~CanvasPresenter();
-  CanvasPresenter(const CanvasPresenter &) = delete;
-  CanvasPresenter &operator=(const CanvasPresenter &) = delete;
+  Presenter(SDL_Window *window, Canvas &canvas, int scale);
+  ~Presenter();
+  Presenter(const Presenter &) = delete;
+  Presenter &operator=(const Presenter &) = delete;
 
   // Shows the canvas when it was drawn on since the last showing, when the
   // window's surface was remade (a resize), or when `always` is set (the
@@ -43,4 +47,4 @@ private:
   int LastHeight = 0;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
-void ExitProcessHost::EndProcess(int status) {
+using namespace platform;
+
+void ProcessHost::EndProcess(int status) {
   SDL_Quit();
   std::exit(status);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -4,14 +4,16 @@
 #include "backends/sdl/x11_handles.h"
 #include "os/x11/message_box_picture.h"
 #include "os/x11/x11_message_box.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <string_view>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 constexpr const char *Title = "Kelmo";
@@ -29,30 +31,30 @@ bool DisplayPresent() {
 }
 } // namespace
 
-void StderrMessageBoxReporter::Report(const PlatformError &error) {
+void Reporter::Report(const PlatformError &error) {
   std::fprintf(stderr, "kelmo: %s\n", error.what());
   std::fflush(stderr);
   if (!DisplayPresent() || ShowOwnBox(error.what()))
     return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Title, error.what(),
-                           Owner ? Owner->Window() : nullptr);
+                           Owner ? Owner->Handle() : nullptr);
 }
 
 // SDL's own box blocks the program until it is answered, the game's window
 // frozen meanwhile; this one lets the window live on while it waits.
-bool StderrMessageBoxReporter::ShowOwnBox(const char *message) {
+bool Reporter::ShowOwnBox(const char *message) {
   if (!Owner || !Text)
     return false;
   MessageBoxPicture picture = DrawMessageBox(*Text, message);
-  std::optional<X11Handles> x11 = X11HandlesOf(Owner->Window());
+  std::optional<X11Handles> x11 = X11HandlesOf(Owner->Handle());
   if (!x11)
     return false;
   X11MessageBox box;
-  if (!box.Show(x11->Connection, x11->Window, AreaOf(Owner->Window()), Title, picture))
+  if (!box.Show(x11->Connection, x11->Window, AreaOf(Owner->Handle()), Title, picture))
     return false;
   while (box.Open())
     Owner->KeepAliveWhileModal();
   return !box.Failed();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -1,23 +1,28 @@
 #pragma once
 
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 
 namespace kelmo::platform {
+class TextRasterizer;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
 
 class ModalOwner;
-class TextRasterizer;
 
 // Reports a failure as a desktop program does: always one line on stderr,
 // "kelmo: <file>: <reason>", and a modal message box over the game's window
 // when there is a real display to show it on. On X11 the box is the game's
 // own, in a process of its own, and the game's window stays painted and
 // answering meanwhile; elsewhere it is SDL's.
-class StderrMessageBoxReporter : public ErrorReporter {
+class Reporter : public ErrorReporter {
 public:
   void Report(const PlatformError &error) override;
   // The window the box belongs to and the text renderer that draws the box;
   // both may stay unset.
-  void SetOwner(ModalOwner *owner, TextRasterizer *text) {
+  void SetOwner(ModalOwner *owner, platform::TextRasterizer *text) {
     Owner = owner;
     Text = text;
   }
@@ -26,7 +31,7 @@ private:
   bool ShowOwnBox(const char *message);
 
   ModalOwner *Owner = nullptr;
-  TextRasterizer *Text = nullptr;
+  platform::TextRasterizer *Text = nullptr;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -1,5 +1,6 @@
 #include "backends/sdl/speech_dispatcher_speaker.h"
 
+#include "backends/sdl/screen_reader_flag.h"
 #include "platform/services/narration_choice.h"
 
 #include <libspeechd.h>
@@ -136,6 +137,9 @@ void SpeechDispatcherSpeaker::Worker::Run() {
   Finished = true;
   Wake.notify_all();
 }
+
+SpeechDispatcherSpeaker::SpeechDispatcherSpeaker()
+    : SpeechDispatcherSpeaker(platform::NarrationSettingFromEnvironment(), DesktopScreenReaderRuns) {}
 
 SpeechDispatcherSpeaker::SpeechDispatcherSpeaker(platform::NarrationSetting setting,
                                                  ScreenReaderProbe screenReaderRuns)

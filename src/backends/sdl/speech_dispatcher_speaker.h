@@ -31,6 +31,8 @@ public:
   // The most sentences that wait for the server; more drop the oldest.
   static constexpr std::size_t QueueLimit = 64;
 
+  // The player's setting from the environment, and the desktop's own answer.
+  SpeechDispatcherSpeaker();
   SpeechDispatcherSpeaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns);
   ~SpeechDispatcherSpeaker() override;
   SpeechDispatcherSpeaker(const SpeechDispatcherSpeaker &) = delete;

@@ -1,41 +1,42 @@
 #include "backends/sdl/text_rasterizer.h"
 
 #include "os/linux/fontconfig_resolver.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 // Font sizes are points on a 96 pixels per inch screen.
 constexpr unsigned ScreenDpi = 96;
 } // namespace
 
-TtfTextRasterizer::TtfTextRasterizer()
-    : TtfTextRasterizer(std::make_unique<FontconfigResolver>()) {}
+TextRasterizer::TextRasterizer() : TextRasterizer(std::make_unique<FontconfigResolver>()) {}
 
-TtfTextRasterizer::TtfTextRasterizer(std::unique_ptr<FontResolver> resolver)
+TextRasterizer::TextRasterizer(std::unique_ptr<FontResolver> resolver)
     : Resolver(std::move(resolver)) {
   // TTF_Init counts its callers, so each rasterizer holds one reference.
   if (TTF_Init() != 0)
     throw PlatformError("", std::string("cannot start the text renderer: ") + TTF_GetError());
 }
 
-TtfTextRasterizer::~TtfTextRasterizer() {
+TextRasterizer::~TextRasterizer() {
   CloseFonts();
   TTF_Quit();
 }
 
-void TtfTextRasterizer::CloseFonts() {
+void TextRasterizer::CloseFonts() {
   for (auto &[key, font] : Fonts)
     TTF_CloseFont(font);
   Fonts.clear();
 }
 
-TTF_Font *TtfTextRasterizer::OpenFont(const FontSpec &font) {
+TTF_Font *TextRasterizer::OpenFont(const FontSpec &font) {
   FontKey key{font.Name, font.Size, font.Bold};
   if (auto open = Fonts.find(key); open != Fonts.end())
     return open->second;
@@ -63,7 +64,7 @@ TTF_Font *TtfTextRasterizer::OpenFont(const FontSpec &font) {
   return opened;
 }
 
-const TextMask &TtfTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
   if (const TextMask *known = Masks.Find(font, text))
     return *known;
 
@@ -100,4 +101,4 @@ const TextMask &TtfTextRasterizer::Render(const FontSpec &font, std::string_view
   return Masks.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

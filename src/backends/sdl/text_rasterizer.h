@@ -11,20 +11,22 @@
 
 struct _TTF_Font;
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // Renders text with SDL_ttf in faces that a FontResolver finds by name. Sizes
 // are points at 96 pixels per inch. A bold request on a face that is not bold
 // itself is emboldened. Opened fonts and rendered masks are kept, within
 // bounds, because the game redraws the same few texts over and over.
-class TtfTextRasterizer : public TextRasterizer {
+class TextRasterizer : public platform::TextRasterizer {
 public:
   // Resolves through the desktop's fontconfig.
-  TtfTextRasterizer();
-  explicit TtfTextRasterizer(std::unique_ptr<FontResolver> resolver);
-  ~TtfTextRasterizer() override;
-  TtfTextRasterizer(const TtfTextRasterizer &) = delete;
-  TtfTextRasterizer &operator=(const TtfTextRasterizer &) = delete;
+  TextRasterizer();
+  explicit TextRasterizer(std::unique_ptr<FontResolver> resolver);
+  ~TextRasterizer() override;
+  TextRasterizer(const TextRasterizer &) = delete;
+  TextRasterizer &operator=(const TextRasterizer &) = delete;
 
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 
@@ -41,4 +43,4 @@ private:
   TextMaskCache Masks;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

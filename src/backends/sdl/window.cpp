@@ -1,17 +1,22 @@
 #include "backends/sdl/window.h"
 
+#include "backends/sdl/backend.h"
+#include "backends/sdl/desktop_scale_setting.h"
 #include "backends/sdl/key_mapping.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 namespace {
 // SDL on X11 counts in device pixels, so the place and size are scaled here.
@@ -78,7 +83,7 @@ constexpr Uint32 IgnoredEvents[] = {
 };
 } // namespace
 
-SdlWindow::SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale)
+Window::Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale)
     : Driver(driver), MainWindow(CreateHiddenWindow(windowSpec, canvas, std::max(scale, 1))),
       Presenter(MainWindow, canvas, std::max(scale, 1)) {
   Driver.SetScale(std::max(scale, 1));
@@ -91,12 +96,19 @@ SdlWindow::SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &d
   SDL_AddEventWatch(NoteExposure, &ExposedWhileModal);
 }
 
-SdlWindow::~SdlWindow() {
+Window::Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
+               GameSession &game)
+    : Window(windowSpec, pieces.Screen, game.Driver, DesktopScaleSetting(windowSpec)) {
+  SetIcon(icon);
+  pieces.Reporter.SetOwner(this, &pieces.Text);
+}
+
+Window::~Window() {
   SDL_DelEventWatch(NoteExposure, &ExposedWhileModal);
   SDL_DestroyWindow(MainWindow);
 }
 
-void SdlWindow::SetIcon(const Bitmap &icon) {
+void Window::SetIcon(const Bitmap &icon) {
   if (icon.Empty())
     return;
   // SDL copies the pixels; it only wants them writable in its signature.
@@ -109,22 +121,22 @@ void SdlWindow::SetIcon(const Bitmap &icon) {
   SDL_FreeSurface(surface);
 }
 
-void SdlWindow::Show() {
+void Window::Show() {
   SDL_ShowWindow(MainWindow);
   SDL_RaiseWindow(MainWindow);
 }
 
-void SdlWindow::Present(bool always) {
+void Window::Present(bool always) {
   Presenter.Present(always);
 }
 
-void SdlWindow::PumpEvents() {
+void Window::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event))
     Take(event);
 }
 
-bool SdlWindow::WaitForEvents() {
+bool Window::WaitForEvents() {
   SDL_Event event;
   if (!SDL_WaitEvent(&event))
     return false;
@@ -132,11 +144,11 @@ bool SdlWindow::WaitForEvents() {
   return true;
 }
 
-double SdlWindow::NowMs() {
+double Window::NowMs() {
   return static_cast<double>(SDL_GetTicks64());
 }
 
-void SdlWindow::Take(const SDL_Event &event) {
+void Window::Take(const SDL_Event &event) {
   switch (event.type) {
   case SDL_KEYDOWN: // auto-repeats included: a held arrow keeps moving
     Driver.KeyDown(VirtualKeyOf(event.key.keysym));
@@ -165,7 +177,7 @@ void SdlWindow::Take(const SDL_Event &event) {
   }
 }
 
-void SdlWindow::KeepAliveWhileModal() {
+void Window::KeepAliveWhileModal() {
   // Pumping answers the desktop's pings and queues the game's input in SDL
   // for later; the canvas still holds the last picture, so an exposure is
   // mended by showing it again.
@@ -175,4 +187,4 @@ void SdlWindow::KeepAliveWhileModal() {
   SDL_Delay(10);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -3,17 +3,25 @@
 #include "backends/sdl/modal_owner.h"
 #include "backends/sdl/presenter.h"
 #include "os/linux/hang_up_forwarding.h"
-#include "platform/driver/main_window.h"
+#include "platform/backend/run_main_window.h"
 #include "platform/driver/window_port.h"
 
 struct SDL_Window;
 union SDL_Event;
 
 namespace kelmo::platform {
-
 class Bitmap;
 class Canvas;
 class FormDriver;
+class GameSession;
+template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::sdl {
+
+using namespace platform;
+
+struct Backend;
 
 // The game's window on the desktop, through SDL: the form driver's port.
 // It turns SDL's events into the driver's (keys as Windows virtual-key
@@ -23,17 +31,21 @@ class FormDriver;
 // While a modal box over the window waits for the player, the window goes on
 // showing its picture and answering the desktop, and the game's input waits
 // in SDL's queue.
-class SdlWindow : public WindowPort, public ModalOwner {
+class Window : public WindowPort, public ModalOwner {
 public:
   // Creates the window, hidden until the driver shows it, showing the canvas
   // at `scale` (a client area of the canvas's size times the scale, at the
   // window's own place times the scale) and telling the driver so.
-  SdlWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
-  ~SdlWindow() override;
-  SdlWindow(const SdlWindow &) = delete;
-  SdlWindow &operator=(const SdlWindow &) = delete;
+  Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
+  // The program's window: at the desktop's scale, with the icon, and the
+  // owner of the reporter's boxes.
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
+         GameSession &game);
+  ~Window() override;
+  Window(const Window &) = delete;
+  Window &operator=(const Window &) = delete;
 
-  SDL_Window *Window() const override { return MainWindow; }
+  SDL_Window *Handle() const override { return MainWindow; }
   void SetIcon(const Bitmap &icon);
 
   void Show() override;
@@ -49,9 +61,9 @@ private:
 
   FormDriver &Driver;
   SDL_Window *MainWindow;
-  CanvasPresenter Presenter;
+  sdl::Presenter Presenter;
   HangUpForwarding HangUp; // a hang-up is a close request too
   bool ExposedWhileModal = false;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

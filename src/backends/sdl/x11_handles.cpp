@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 std::optional<X11Handles> X11HandlesOf(SDL_Window *window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -23,4 +25,4 @@ ScreenArea AreaOf(SDL_Window *window) {
   return area;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -6,7 +6,9 @@
 
 struct SDL_Window;
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
+
+using namespace platform;
 
 // The X11 display connection and window under an SDL window, as the X11
 // pieces of the desktop take them.
@@ -21,4 +23,4 @@ std::optional<X11Handles> X11HandlesOf(SDL_Window *window);
 // Where the window's inside lies on the screen, as SDL knows it.
 ScreenArea AreaOf(SDL_Window *window);
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

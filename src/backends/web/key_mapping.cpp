@@ -5,7 +5,9 @@
 
 #include <array>
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 namespace {
 // Keys whose browser code is the desktop's virtual-key code as it stands.
@@ -80,4 +82,4 @@ bool GameKey(int virtualKey) {
   }
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

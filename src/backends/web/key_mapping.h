@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace kelmo::platform {
+namespace kelmo::web {
 
 // The Windows virtual-key code of a browser key press, the same code the
 // desktop reports for that key: `keyCode` is the browser's legacy code,
@@ -18,4 +18,4 @@ int VirtualKeyOf(int keyCode, std::string_view code);
 // Space and the arrows, its own use of F2, S with Ctrl).
 bool GameKey(int virtualKey);
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

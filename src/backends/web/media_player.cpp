@@ -3,13 +3,15 @@
 #include "backends/web/page.h"
 #include "platform/media/cue_samples.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
 
-WebMediaPlayer::~WebMediaPlayer() {
+using namespace platform;
+
+MediaPlayer::~MediaPlayer() {
   Close();
 }
 
-void WebMediaPlayer::Open() {
+void MediaPlayer::Open() {
   Close();
   // Web Audio takes every channel count a cue may have, at any rate.
   CueSamples cue = CueAsFloat(FileName, ReadWavFile(FileName), WavLimits::MaxChannels);
@@ -19,14 +21,14 @@ void WebMediaPlayer::Open() {
   CueOpen = true;
 }
 
-void WebMediaPlayer::Play() {
+void MediaPlayer::Play() {
   if (CueOpen)
     kelmo_audio_play();
 }
 
-void WebMediaPlayer::Close() {
+void MediaPlayer::Close() {
   kelmo_audio_close();
   CueOpen = false;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

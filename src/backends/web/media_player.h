@@ -2,19 +2,21 @@
 
 #include "platform/services/media_player.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 // Plays WAV cues through Web Audio. Open reads and checks the file as the
 // desktop does, so a missing or bad cue is the same error naming it; the
 // samples then wait in the page as the open cue. Browsers let a page sound
 // only after the player's first key or click: cues before it are silent,
 // not errors.
-class WebMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  WebMediaPlayer() = default;
-  ~WebMediaPlayer() override;
-  WebMediaPlayer(const WebMediaPlayer &) = delete;
-  WebMediaPlayer &operator=(const WebMediaPlayer &) = delete;
+  MediaPlayer() = default;
+  ~MediaPlayer() override;
+  MediaPlayer(const MediaPlayer &) = delete;
+  MediaPlayer &operator=(const MediaPlayer &) = delete;
 
   void Open() override;
   void Play() override;
@@ -24,4 +26,4 @@ private:
   bool CueOpen = false;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

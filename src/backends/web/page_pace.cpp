@@ -2,7 +2,7 @@
 
 #include "backends/web/page.h"
 #include "platform/drawing/canvas.h"
-#include "platform/driver/heartbeat.h"
+#include "platform/heartbeat/heartbeat.h"
 #include "platform/services/clock.h"
 
 #include <emscripten/emscripten.h>

@@ -7,12 +7,14 @@
 #include <wasm_simd128.h>
 #endif
 
-namespace kelmo::platform {
+namespace kelmo::web {
 
-CanvasPresenter::CanvasPresenter(Canvas &canvas)
+using namespace platform;
+
+Presenter::Presenter(Canvas &canvas)
     : Source(canvas), Rgba(static_cast<std::size_t>(canvas.Width()) * canvas.Height()) {}
 
-void CanvasPresenter::Present(bool always) {
+void Presenter::Present(bool always) {
   if (!Source.TakeChanges() && !always)
     return;
   // 0xFFRRGGBB to the bytes R, G, B, A: in a little-endian word, 0xFFBBGGRR.
@@ -34,4 +36,4 @@ void CanvasPresenter::Present(bool always) {
                 Source.Height());
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

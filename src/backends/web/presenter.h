@@ -4,15 +4,19 @@
 #include <vector>
 
 namespace kelmo::platform {
-
 class Canvas;
+} // namespace kelmo::platform
+
+namespace kelmo::web {
+
+using namespace platform;
 
 // Shows the canvas on the page's <canvas>, pixel for pixel; the page scales
 // it to the window. The browser wants bytes in red, green, blue, alpha order,
 // so each showing converts the canvas into a buffer kept for the purpose.
-class CanvasPresenter {
+class Presenter {
 public:
-  explicit CanvasPresenter(Canvas &canvas);
+  explicit Presenter(Canvas &canvas);
 
   // Shows the canvas when it was drawn on since the last showing, or when
   // `always` is set.
@@ -23,4 +27,4 @@ private:
   std::vector<std::uint32_t> Rgba;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

@@ -3,9 +3,11 @@
 #include "backends/web/page.h"
 #include "backends/web/window.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
 
-void PageProcessHost::EndProcess(int) {
+using namespace platform;
+
+void ProcessHost::EndProcess(int) {
   if (Page)
     Page->End();
   kelmo_page_ended();
@@ -13,4 +15,4 @@ void PageProcessHost::EndProcess(int) {
     kelmo_wait_forever();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

@@ -2,19 +2,21 @@
 
 #include "platform/services/process_host.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
 
-class PageWindow;
+using namespace platform;
+
+class Window;
 
 // A page cannot close itself: ending the game leaves its last picture on the
 // canvas, stops the input and says under it that a reload starts a new game.
-class PageProcessHost : public ProcessHost {
+class ProcessHost : public platform::ProcessHost {
 public:
   [[noreturn]] void EndProcess(int status) override;
-  void SetPage(PageWindow *page) { Page = page; }
+  void SetPage(Window *page) { Page = page; }
 
 private:
-  PageWindow *Page = nullptr;
+  Window *Page = nullptr;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

@@ -2,14 +2,17 @@
 
 #include "backends/web/not_loaded.h"
 #include "backends/web/page.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/services/speaker.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
 
-void PageReporter::Report(const PlatformError &error) {
+using namespace platform;
+
+void Reporter::Report(const PlatformError &error) {
   kelmo_report_error(error.what());
-  Voice.Say(web::NotLoadedSentence(error.what()), Urgency::Assertive);
+  if (Voice != nullptr)
+    Voice->Say(NotLoadedSentence(error.what()), Urgency::Assertive);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

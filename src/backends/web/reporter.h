@@ -1,21 +1,24 @@
 #pragma once
 
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
+#include "platform/services/speaker.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
 
-class Speaker;
+using namespace platform;
 
 // Reports a failure as one line under the canvas and in the browser's
 // console, "kelmo: <file>: <reason>", and says it through the speaker
 // ("Not loaded: <file>: <reason>"); the game goes on beside it.
-class PageReporter : public ErrorReporter {
+class Reporter : public ErrorReporter {
 public:
-  explicit PageReporter(Speaker &speaker) : Voice(speaker) {}
+  // The page's speaker, once the page is up; before it a failure is only
+  // shown and logged.
+  void SetSpeaker(platform::Speaker *speaker) { Voice = speaker; }
   void Report(const PlatformError &error) override;
 
 private:
-  Speaker &Voice;
+  platform::Speaker *Voice = nullptr;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

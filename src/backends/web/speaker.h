@@ -13,6 +13,7 @@ namespace kelmo::web {
 // ?narration=off; without a screen reader they are silent.
 class PageSpeaker : public platform::Speaker {
 public:
+  PageSpeaker() : PageSpeaker(platform::NarrationSettingFromEnvironment()) {}
   explicit PageSpeaker(platform::NarrationSetting setting);
 
   bool Listening() const override { return Speaking; }

@@ -1,16 +1,18 @@
 #include "backends/web/text_rasterizer.h"
 
 #include "backends/web/page.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 namespace {
 // Font sizes are points on a 96 pixels per inch screen.
 constexpr double PixelsPerPoint = 96.0 / 72.0;
 } // namespace
 
-const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
   if (const TextMask *known = Masks.Find(font, text))
     return *known;
   if (text.empty())
@@ -36,4 +38,4 @@ const TextMask &CanvasTextRasterizer::Render(const FontSpec &font, std::string_v
   return Masks.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

@@ -3,13 +3,15 @@
 #include "platform/drawing/text_mask_cache.h"
 #include "platform/drawing/text_rasterizer.h"
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 // Renders text with the browser's own text engine (a 2D canvas's fillText),
 // in the named font with "Liberation Mono" and the browser's monospace as
 // fallbacks. Sizes are points at 96 pixels per inch. Rendered masks are kept,
 // within bounds, because the game redraws the same few texts over and over.
-class CanvasTextRasterizer : public TextRasterizer {
+class TextRasterizer : public platform::TextRasterizer {
 public:
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 
@@ -20,4 +22,4 @@ private:
   TextMaskCache Masks;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

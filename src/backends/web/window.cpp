@@ -1,15 +1,20 @@
 #include "backends/web/window.h"
 
+#include "backends/web/backend.h"
 #include "backends/web/key_mapping.h"
 #include "backends/web/page.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
+#include "platform/media/bitmap.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 namespace {
 EM_JS(int, kelmo_page_hidden, (), { return document.hidden ? 1 : 0; });
@@ -33,14 +38,14 @@ MouseButton ButtonOf(int button) {
 // the canvas first. Auto-repeats included: a held arrow keeps moving.
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent *event, void *data) {
   int key = VirtualKeyOf(static_cast<int>(event->keyCode), event->code);
-  static_cast<PageWindow *>(data)->Driver().KeyDown(key);
+  static_cast<Window *>(data)->Driver().KeyDown(key);
   kelmo_wake();
   return GameKey(key);
 }
 
 // The page whose canvas takes presses; none before the game starts and after
 // it has ended.
-PageWindow *PressTarget = nullptr;
+Window *PressTarget = nullptr;
 } // namespace
 
 // kelmo_library.js hands every pointer press on the canvas (mouse, pen or
@@ -56,48 +61,57 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kelmo_press(int button, double x, double y,
   kelmo_wake();
 }
 
-PageWindow::PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormDriver &driver)
+Window::Window(Canvas &canvas, platform::TextRasterizer &text, Clock &clock, FormDriver &driver)
     : Screen(canvas), Forms(driver), Presenter(canvas), Pacing(canvas, text, clock, driver) {
   kelmo_page_attach();
   Attach();
 }
 
-PageWindow::~PageWindow() {
+Window::Window(const WindowSpec &, const Bitmap &icon, Pieces<web::Backend> &pieces,
+               GameSession &game)
+    : Window(pieces.Screen, pieces.Text, game.Time, game.Driver) {
+  if (!icon.Empty())
+    kelmo_set_icon(icon.Row(0), icon.GetWidth(), icon.GetHeight());
+  pieces.Host.SetPage(this);
+  pieces.Reporter.SetSpeaker(&pieces.Voice);
+}
+
+Window::~Window() {
   Detach();
 }
 
-void PageWindow::Attach() {
+void Window::Attach() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKeyDown);
   PressTarget = this;
 }
 
-void PageWindow::Detach() {
+void Window::Detach() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
   PressTarget = nullptr;
 }
 
-void PageWindow::Present(bool always) {
+void Window::Present(bool always) {
   Presenter.Present(always);
   Pacing.Interrupted();
   Pacing.Report();
 }
 
-void PageWindow::PumpEvents() {
+void Window::PumpEvents() {
   // The page paints and takes input only while the program waits.
   emscripten_sleep(0);
   Pacing.Interrupted();
 }
 
-bool PageWindow::WaitForEvents() {
+bool Window::WaitForEvents() {
   kelmo_wait_for_input();
   return true;
 }
 
-double PageWindow::NowMs() {
+double Window::NowMs() {
   return emscripten_get_now();
 }
 
-void PageWindow::MeasurementStarts() {
+void Window::MeasurementStarts() {
   // A hidden tab runs the program seldom and unevenly; counting there would
   // only be counted again.
   while (kelmo_page_hidden())
@@ -105,13 +119,13 @@ void PageWindow::MeasurementStarts() {
   Pacing.CountStarts();
 }
 
-void PageWindow::MeasurementEnded() {
+void Window::MeasurementEnded() {
   Pacing.CountEnded();
 }
 
-void PageWindow::End() {
+void Window::End() {
   Detach();
   Presenter.Present(false);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

@@ -5,23 +5,38 @@
 #include "platform/driver/window_port.h"
 
 namespace kelmo::platform {
-
+class Bitmap;
 class Canvas;
 class Clock;
 class FormDriver;
+class GameSession;
 class TextRasterizer;
+struct WindowSpec;
+template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::web {
+
+using namespace platform;
+
+struct Backend;
 
 // The game's page: the form driver's port in the browser. Keys are heard
 // on the whole page and pointer presses on the canvas (kelmo_press); both go
 // to the driver and wake the program if it waits. The program waits for input without
 // polling, and yields to the page from the heartbeat inside the game's busy
 // loops, so the browser paints and takes input meanwhile.
-class PageWindow : public WindowPort {
+class Window : public WindowPort {
 public:
-  PageWindow(Canvas &canvas, TextRasterizer &text, Clock &clock, FormDriver &driver);
-  ~PageWindow() override;
-  PageWindow(const PageWindow &) = delete;
-  PageWindow &operator=(const PageWindow &) = delete;
+  Window(Canvas &canvas, platform::TextRasterizer &text, Clock &clock, FormDriver &driver);
+  // The program's page, on the game's clock, with the icon as its own. The
+  // caption and the place on the desktop have no meaning here: the page's
+  // title says "Kelmo".
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<web::Backend> &pieces,
+         GameSession &game);
+  ~Window() override;
+  Window(const Window &) = delete;
+  Window &operator=(const Window &) = delete;
 
   void Show() override {}
   void Present(bool always) override;
@@ -44,8 +59,8 @@ private:
 
   Canvas &Screen;
   FormDriver &Forms;
-  CanvasPresenter Presenter;
+  web::Presenter Presenter;
   PagePace Pacing;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

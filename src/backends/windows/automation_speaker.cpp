@@ -13,6 +13,9 @@ namespace {
 constexpr unsigned long long AnswerLifeMs = 1000;
 } // namespace
 
+AutomationSpeaker::AutomationSpeaker()
+    : AutomationSpeaker(platform::NarrationSettingFromEnvironment(), WindowsScreenReaderRuns) {}
+
 AutomationSpeaker::AutomationSpeaker(platform::NarrationSetting setting,
                                      ScreenReaderProbe screenReaderRuns, MillisecondClock now)
     : Setting(setting), ScreenReaderRuns(std::move(screenReaderRuns)), Now(std::move(now)) {}

@@ -22,6 +22,8 @@ public:
   // A steady clock in milliseconds (tests drive their own).
   using MillisecondClock = std::function<unsigned long long()>;
 
+  // The player's setting from the environment, and the system's own answer.
+  AutomationSpeaker();
   AutomationSpeaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns,
                     MillisecondClock now = SystemMilliseconds);
 

@@ -1,17 +1,21 @@
 // Reading the game's files on Windows: only ordinary files on a disk are
 // opened (no folders, devices such as "CON" or pipes, which could stall a
 // read), and every size is known before anything is allocated for it.
-#include "platform/services/file_access.h"
+#include "backends/windows/file_access.h"
 
 #include "backends/windows/wide_text.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include "backends/windows/windows_api.h"
 
 #include <algorithm>
 #include <memory>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using platform::PlatformError;
+using windows::SystemMessage;
+using windows::WideText;
 
 namespace {
 struct HandleCloser {
@@ -70,7 +74,8 @@ std::size_t ReadUpTo(HANDLE file, const std::string &fileName, std::uint8_t *int
 }
 } // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes) {
+std::vector<std::uint8_t> FileAccess::ReadWholeFile(const std::string &fileName,
+                                                    std::uintmax_t maxBytes) {
   std::uintmax_t size = 0;
   FileHandle file = OpenForReading(fileName, size);
   if (size > maxBytes)
@@ -81,9 +86,9 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintma
   return bytes;
 }
 
-void RequireReadableFile(const std::string &fileName) {
+void FileAccess::RequireReadableFile(const std::string &fileName) {
   std::uintmax_t size = 0;
   OpenForReading(fileName, size);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 HICON ResourceIcon(int side) {
   return static_cast<HICON>(LoadImageW(
@@ -49,4 +51,4 @@ HICON IconFromBitmap(const Bitmap &picture) {
   return icon;
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -3,8 +3,12 @@
 #include "backends/windows/windows_api.h"
 
 namespace kelmo::platform {
-
 class Bitmap;
+} // namespace kelmo::platform
+
+namespace kelmo::windows {
+
+using namespace platform;
 
 // The program's icon in its resources, at the given size; null when the
 // program has none.
@@ -17,4 +21,4 @@ HICON IconFromBitmap(const Bitmap &picture);
 // The number of the program's icon in its resources (kelmo.rc).
 inline constexpr int ProgramIconResource = 1;
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

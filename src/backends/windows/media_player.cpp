@@ -7,23 +7,25 @@
 
 #include <mmsystem.h>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
 
-PlaySoundMediaPlayer::~PlaySoundMediaPlayer() {
+using namespace platform;
+
+MediaPlayer::~MediaPlayer() {
   if (!Cue.empty())
     StopSound();
 }
 
-void PlaySoundMediaPlayer::StopSound() {
+void MediaPlayer::StopSound() {
   PlaySoundW(nullptr, nullptr, 0);
 }
 
-void PlaySoundMediaPlayer::Open() {
+void MediaPlayer::Open() {
   Close();
   Cue = PlayableWav(FileName, ReadWavFile(FileName));
 }
 
-void PlaySoundMediaPlayer::Play() {
+void MediaPlayer::Play() {
   if (Cue.empty())
     return;
   // A new sound replaces the one playing; failure (no device) is silence.
@@ -31,9 +33,9 @@ void PlaySoundMediaPlayer::Play() {
              SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
 }
 
-void PlaySoundMediaPlayer::Close() {
+void MediaPlayer::Close() {
   StopSound();
   Cue.clear();
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

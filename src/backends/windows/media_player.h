@@ -5,19 +5,21 @@
 #include <cstdint>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Plays WAV cues with PlaySound from memory, asynchronously: Open reads and
 // checks the file and keeps a playable copy (see PlayableWav), Play starts
 // it from its beginning and returns at once, cutting off whatever sounded.
 // Without a sound device PlaySound fails quietly and the cue plays into
 // silence; a missing or broken file is still an error at Open.
-class PlaySoundMediaPlayer : public MediaPlayer {
+class MediaPlayer : public platform::MediaPlayer {
 public:
-  PlaySoundMediaPlayer() = default;
-  ~PlaySoundMediaPlayer() override;
-  PlaySoundMediaPlayer(const PlaySoundMediaPlayer &) = delete;
-  PlaySoundMediaPlayer &operator=(const PlaySoundMediaPlayer &) = delete;
+  MediaPlayer() = default;
+  ~MediaPlayer() override;
+  MediaPlayer(const MediaPlayer &) = delete;
+  MediaPlayer &operator=(const MediaPlayer &) = delete;
 
   void Open() override;
   void Play() override;
@@ -35,4 +37,4 @@ private:
   std::vector<std::uint8_t> Cue;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // A checked cue rewritten as the plainest WAV file every Windows sound
 // driver plays (pcm_wav_header.h): a header whose sizes are exactly those of
@@ -17,4 +19,4 @@ namespace kelmo::platform {
 // Throws PlatformError naming the file when the cue cannot be converted.
 std::vector<std::uint8_t> PlayableWav(const std::string &fileName, const WavFile &wav);
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

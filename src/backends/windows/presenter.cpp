@@ -4,9 +4,11 @@
 
 #include "backends/windows/windows_api.h"
 
-namespace kelmo::platform {
+namespace kelmo::windows {
 
-void DibPresenter::Present(HDC target) const {
+using namespace platform;
+
+void Presenter::Present(HDC target) const {
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof format.bmiHeader;
   format.bmiHeader.biWidth = Source.Width();
@@ -28,4 +30,4 @@ void DibPresenter::Present(HDC target) const {
     SetStretchBltMode(target, previous);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
 
-void WindowsProcessHost::EndProcess(int status) {
-  PlaySoundMediaPlayer::StopSound();
+using namespace platform;
+
+void ProcessHost::EndProcess(int status) {
+  MediaPlayer::StopSound();
   std::fflush(nullptr);
   std::exit(status);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -1,13 +1,15 @@
 #include "backends/windows/reporter.h"
 
 #include "backends/windows/wide_text.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include "backends/windows/windows_api.h"
 
 #include <cstdio>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 namespace {
 // A program started from Explorer has no stderr; one started from a console
@@ -18,7 +20,7 @@ bool StderrAttached() {
 }
 } // namespace
 
-void MessageBoxReporter::Report(const PlatformError &error) {
+void Reporter::Report(const PlatformError &error) {
   if (StderrAttached()) {
     std::fprintf(stderr, "kelmo: %s\n", error.what());
     std::fflush(stderr);
@@ -27,4 +29,4 @@ void MessageBoxReporter::Report(const PlatformError &error) {
     MessageBoxW(Owner, WideText(error.what()).c_str(), L"Kelmo", MB_OK | MB_ICONERROR);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

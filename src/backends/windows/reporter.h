@@ -1,18 +1,20 @@
 #pragma once
 
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 
 struct HWND__;
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Reports a failure as a Windows program does: a modal message box owned by
 // the game's window (which goes on painting behind it), and one line,
 // "kelmo: <file>: <reason>", on stderr when the program has one.
-class MessageBoxReporter : public ErrorReporter {
+class Reporter : public ErrorReporter {
 public:
   // Tests leave the box out: it waits for a person.
-  explicit MessageBoxReporter(bool showMessageBox = true) : ShowMessageBox(showMessageBox) {}
+  explicit Reporter(bool showMessageBox = true) : ShowMessageBox(showMessageBox) {}
 
   void Report(const PlatformError &error) override;
   // The window the box belongs to; it may stay unset.
@@ -23,4 +25,4 @@ private:
   HWND__ *Owner = nullptr;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -1,14 +1,16 @@
 #include "backends/windows/text_rasterizer.h"
 
 #include "backends/windows/wide_text.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include "backends/windows/windows_api.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 namespace {
 // Font sizes are points on a 96 pixels per inch screen, whatever the
@@ -27,7 +29,7 @@ BYTE PitchAndFamily(const std::string &name) {
 }
 } // namespace
 
-GdiTextRasterizer::GdiTextRasterizer() : Memory(CreateCompatibleDC(nullptr)) {
+TextRasterizer::TextRasterizer() : Memory(CreateCompatibleDC(nullptr)) {
   if (!Memory)
     throw PlatformError("", "cannot start the text renderer: " + SystemMessage(GetLastError()));
   SetTextColor(Memory, RGB(255, 255, 255));
@@ -36,7 +38,7 @@ GdiTextRasterizer::GdiTextRasterizer() : Memory(CreateCompatibleDC(nullptr)) {
   SetTextAlign(Memory, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-GdiTextRasterizer::~GdiTextRasterizer() {
+TextRasterizer::~TextRasterizer() {
   SelectObject(Memory, GetStockObject(SYSTEM_FONT));
   CloseFonts();
   if (Surface) {
@@ -46,14 +48,14 @@ GdiTextRasterizer::~GdiTextRasterizer() {
   DeleteDC(Memory);
 }
 
-void GdiTextRasterizer::CloseFonts() {
+void TextRasterizer::CloseFonts() {
   SelectObject(Memory, GetStockObject(SYSTEM_FONT));
   for (auto &[key, font] : Fonts)
     DeleteObject(font);
   Fonts.clear();
 }
 
-HFONT GdiTextRasterizer::OpenFont(const FontSpec &font) {
+HFONT TextRasterizer::OpenFont(const FontSpec &font) {
   FontKey key{font.Name, font.Size, font.Bold};
   if (auto open = Fonts.find(key); open != Fonts.end())
     return open->second;
@@ -81,7 +83,7 @@ HFONT GdiTextRasterizer::OpenFont(const FontSpec &font) {
   return opened;
 }
 
-std::string GdiTextRasterizer::FaceName(const FontSpec &font) {
+std::string TextRasterizer::FaceName(const FontSpec &font) {
   SelectObject(Memory, OpenFont(font));
   wchar_t face[LF_FACESIZE] = {};
   int length = GetTextFaceW(Memory, LF_FACESIZE, face);
@@ -89,7 +91,7 @@ std::string GdiTextRasterizer::FaceName(const FontSpec &font) {
                     : std::string();
 }
 
-void GdiTextRasterizer::Reserve(int width, int height) {
+void TextRasterizer::Reserve(int width, int height) {
   if (Surface && width <= SurfaceWidth && height <= SurfaceHeight)
     return;
   width = std::max(width, SurfaceWidth);
@@ -116,7 +118,7 @@ void GdiTextRasterizer::Reserve(int width, int height) {
   SurfaceHeight = height;
 }
 
-const TextMask &GdiTextRasterizer::Render(const FontSpec &font, std::string_view text) {
+const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
   if (const TextMask *known = Masks.Find(font, text))
     return *known;
 
@@ -161,4 +163,4 @@ const TextMask &GdiTextRasterizer::Render(const FontSpec &font, std::string_view
   return Masks.Keep(font, text, std::move(mask));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

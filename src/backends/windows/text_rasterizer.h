@@ -11,19 +11,21 @@ struct HDC__;
 struct HFONT__;
 struct HBITMAP__;
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 // Renders text with GDI: the font is made by name with CreateFont at 96
 // pixels per inch, the text drawn white on black with TextOut into a 32-bit
 // DIB section, and the brightness read back as coverage, in a box as wide
 // as the text advances and as high as the font's line. Fonts and masks are
 // kept, within bounds, as the game draws the same few texts over and over.
-class GdiTextRasterizer : public TextRasterizer {
+class TextRasterizer : public platform::TextRasterizer {
 public:
-  GdiTextRasterizer();
-  ~GdiTextRasterizer() override;
-  GdiTextRasterizer(const GdiTextRasterizer &) = delete;
-  GdiTextRasterizer &operator=(const GdiTextRasterizer &) = delete;
+  TextRasterizer();
+  ~TextRasterizer() override;
+  TextRasterizer(const TextRasterizer &) = delete;
+  TextRasterizer &operator=(const TextRasterizer &) = delete;
 
   const TextMask &Render(const FontSpec &font, std::string_view text) override;
 
@@ -50,4 +52,4 @@ private:
   TextMaskCache Masks;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

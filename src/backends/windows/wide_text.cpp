@@ -4,7 +4,7 @@
 
 #include <climits>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
 
 namespace {
 std::wstring Convert(UINT codePage, DWORD flags, std::string_view text) {
@@ -55,4 +55,4 @@ std::string SystemMessage(unsigned long errorCode) {
   return Utf8Text(message);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
 
 // The game keeps its texts and file names in UTF-8; Windows takes UTF-16.
 // Bytes that are not UTF-8 are read in the system's code page instead, which
@@ -15,4 +15,4 @@ std::string Utf8Text(std::wstring_view text);
 // line break Windows ends them with.
 std::string SystemMessage(unsigned long errorCode);
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

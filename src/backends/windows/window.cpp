@@ -1,13 +1,15 @@
 #include "backends/windows/window.h"
 
+#include "backends/windows/backend.h"
 #include "backends/windows/icon_from_bitmap.h"
 #include "backends/windows/wide_text.h"
 #include "backends/windows/window_automation.h"
+#include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/display_scale.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/bitmap.h"
 
 #include <windowsx.h>
@@ -15,7 +17,9 @@
 #include <algorithm>
 #include <chrono>
 
-namespace kelmo::platform {
+namespace kelmo::windows {
+
+using namespace platform;
 
 namespace {
 constexpr wchar_t WindowClassName[] = L"KelmoGameWindow";
@@ -26,7 +30,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  auto *owner = reinterpret_cast<GameWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto *owner = reinterpret_cast<Window *>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!owner)
     return DefWindowProcW(window, message, wParam, lParam);
   return owner->Receive(window, message, wParam, lParam);
@@ -90,38 +94,38 @@ void RegisterWindowClass() {
 
 } // namespace
 
-GameWindow::GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver)
+Window::Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver)
     : Screen(canvas), Driver(driver), Presenter(canvas) {
   RegisterWindowClass();
   // The client area is the canvas, for now; the frame and caption come on top.
   RECT outer{0, 0, canvas.Width(), canvas.Height()};
   AdjustWindowRectEx(&outer, WindowStyle, FALSE, 0);
-  Window =
+  Hwnd =
       CreateWindowExW(0, WindowClassName, WideText(windowSpec.Caption).c_str(), WindowStyle,
                       windowSpec.Left, windowSpec.Top, outer.right - outer.left,
                       outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (!Window)
+  if (!Hwnd)
     throw PlatformError("", "cannot create the window: " + SystemMessage(GetLastError()));
-  Accessible = std::make_unique<windows::WindowAutomation>(Window);
+  Accessible = std::make_unique<windows::WindowAutomation>(Hwnd);
   // The place is in the pixels of a screen at 96 DPI, scaled as the rest.
-  const unsigned dpi = DpiOf(Window);
+  const unsigned dpi = DpiOf(Hwnd);
   const int left = MulDiv(windowSpec.Left, static_cast<int>(dpi), 96),
             top = MulDiv(windowSpec.Top, static_cast<int>(dpi), 96);
   Rescale(dpi, {left, top, left + 1, top + 1});
   // Within the work area where it fits, as the system keeps a window it
   // places itself.
   RECT placed{};
-  GetWindowRect(Window, &placed);
+  GetWindowRect(Hwnd, &placed);
   const RECT work = WorkAreaNear(placed);
   const LONG x = std::max(work.left,
                           std::min(placed.left, work.right - (placed.right - placed.left))),
              y = std::max(work.top,
                           std::min(placed.top, work.bottom - (placed.bottom - placed.top)));
   if (x != placed.left || y != placed.top)
-    SetWindowPos(Window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void GameWindow::Rescale(unsigned dpi, const RECT &place) {
+void Window::Rescale(unsigned dpi, const RECT &place) {
   const PixelSize canvas{Screen.Width(), Screen.Height()};
   const PixelSize plain = OuterSize(canvas.Width, canvas.Height, dpi);
   const RECT work = WorkAreaNear(place);
@@ -131,32 +135,43 @@ void GameWindow::Rescale(unsigned dpi, const RECT &place) {
   const PixelSize outer = OuterSize(canvas.Width * scale, canvas.Height * scale, dpi);
   Presenter.SetScale(scale);
   Driver.SetScale(scale);
-  SetWindowPos(Window, nullptr, place.left, place.top, outer.Width, outer.Height,
+  SetWindowPos(Hwnd, nullptr, place.left, place.top, outer.Width, outer.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   // A frame drawn at another scale than `dpi` (a program that is not aware
   // of its monitor's scale, as a test is) leaves the client area off by the
   // difference; the window grows or shrinks by it once.
   RECT client{};
-  GetClientRect(Window, &client);
+  GetClientRect(Hwnd, &client);
   const int wrongWidth = canvas.Width * scale - client.right,
             wrongHeight = canvas.Height * scale - client.bottom;
-  if ((wrongWidth != 0 || wrongHeight != 0) && !IsZoomed(Window) && !IsIconic(Window))
-    SetWindowPos(Window, nullptr, 0, 0, outer.Width + wrongWidth, outer.Height + wrongHeight,
+  if ((wrongWidth != 0 || wrongHeight != 0) && !IsZoomed(Hwnd) && !IsIconic(Hwnd))
+    SetWindowPos(Hwnd, nullptr, 0, 0, outer.Width + wrongWidth, outer.Height + wrongHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(Window, nullptr, TRUE);
+  InvalidateRect(Hwnd, nullptr, TRUE);
 }
 
-GameWindow::~GameWindow() {
-  SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+Window::Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<windows::Backend> &pieces,
+               GameSession &game)
+    : Window(windowSpec, pieces.Screen, game.Driver) {
+  SetIcon(icon);
+  pieces.Reporter.SetOwner(Hwnd);
+  Voice = &pieces.Voice;
+  Voice->SetAnnouncer(Accessible.get());
+}
+
+Window::~Window() {
+  if (Voice != nullptr)
+    Voice->SetAnnouncer(nullptr); // the window goes first
+  SetWindowLongPtrW(Hwnd, GWLP_USERDATA, 0);
   Accessible.reset(); // while the window is still there to name
-  DestroyWindow(Window);
+  DestroyWindow(Hwnd);
   if (SmallIcon && SmallIcon != BigIcon)
     DestroyIcon(SmallIcon);
   if (BigIcon)
     DestroyIcon(BigIcon);
 }
 
-void GameWindow::SetIcon(const Bitmap &icon) {
+void Window::SetIcon(const Bitmap &icon) {
   BigIcon = ResourceIcon(GetSystemMetrics(SM_CXICON));
   SmallIcon = ResourceIcon(GetSystemMetrics(SM_CXSMICON));
   if (!BigIcon)
@@ -164,17 +179,17 @@ void GameWindow::SetIcon(const Bitmap &icon) {
   if (!SmallIcon)
     SmallIcon = BigIcon;
   if (BigIcon)
-    SendMessageW(Window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon));
+    SendMessageW(Hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(BigIcon));
   if (SmallIcon)
-    SendMessageW(Window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon));
+    SendMessageW(Hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(SmallIcon));
 }
 
-void GameWindow::Show() {
-  ShowWindow(Window, SW_SHOWDEFAULT);
-  SetForegroundWindow(Window);
+void Window::Show() {
+  ShowWindow(Hwnd, SW_SHOWDEFAULT);
+  SetForegroundWindow(Hwnd);
 }
 
-void GameWindow::PumpEvents() {
+void Window::PumpEvents() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
@@ -186,7 +201,7 @@ void GameWindow::PumpEvents() {
   }
 }
 
-bool GameWindow::WaitForEvents() {
+bool Window::WaitForEvents() {
   if (QuitRequested)
     return false;
   MSG message;
@@ -197,24 +212,24 @@ bool GameWindow::WaitForEvents() {
   return true;
 }
 
-double GameWindow::NowMs() {
+double Window::NowMs() {
   using Milliseconds = std::chrono::duration<double, std::milli>;
   return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void GameWindow::Present(bool always) {
+void Window::Present(bool always) {
   bool drawn = Screen.TakeChanges();
   if (!drawn && !always)
     return;
-  HDC target = GetDC(Window);
+  HDC target = GetDC(Hwnd);
   if (!target)
     return;
   Presenter.Present(target);
-  ReleaseDC(Window, target);
+  ReleaseDC(Hwnd, target);
   GdiFlush();
 }
 
-void GameWindow::EraseOutsideCanvas(HWND window, HDC target) {
+void Window::EraseOutsideCanvas(HWND window, HDC target) {
   RECT client{};
   GetClientRect(window, &client);
   int saved = SaveDC(target);
@@ -223,7 +238,7 @@ void GameWindow::EraseOutsideCanvas(HWND window, HDC target) {
   RestoreDC(target, saved);
 }
 
-LRESULT GameWindow::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Window::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto mouse = [&](MouseButton button) {
     Driver.MouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   };
@@ -285,4 +300,4 @@ LRESULT GameWindow::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/windows/presenter.h"
-#include "platform/driver/main_window.h"
+#include "platform/backend/run_main_window.h"
 #include "platform/driver/window_port.h"
 
 #include "backends/windows/windows_api.h"
@@ -9,14 +9,23 @@
 #include <memory>
 
 namespace kelmo::windows {
+class AutomationSpeaker;
 class WindowAutomation;
 }
 
 namespace kelmo::platform {
-
 class Bitmap;
 class Canvas;
 class FormDriver;
+class GameSession;
+template <class B> struct Pieces;
+} // namespace kelmo::platform
+
+namespace kelmo::windows {
+
+using namespace platform;
+
+struct Backend;
 
 // The game's window on Windows, drawn with GDI: the form driver's port.
 //
@@ -31,15 +40,18 @@ class FormDriver;
 // area, and again whenever the window moves to a monitor of another scale;
 // the driver maps presses back at that scale. Caption and frame are the
 // system's, at the monitor's scale.
-class GameWindow : public WindowPort {
+class Window : public WindowPort {
 public:
   // Creates the window, hidden until the driver shows it.
-  GameWindow(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver);
-  ~GameWindow() override;
-  GameWindow(const GameWindow &) = delete;
-  GameWindow &operator=(const GameWindow &) = delete;
+  Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver);
+  // The program's window, with the icon, and the owner of the reporter's boxes.
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<windows::Backend> &pieces,
+         GameSession &game);
+  ~Window() override;
+  Window(const Window &) = delete;
+  Window &operator=(const Window &) = delete;
 
-  HWND Handle() const { return Window; }
+  HWND Handle() const { return Hwnd; }
   int Scale() const { return Presenter.GetScale(); }
   // The program's own icon from its resources; without one (a test program),
   // an icon made from this picture.
@@ -66,12 +78,13 @@ private:
 
   Canvas &Screen;
   FormDriver &Driver;
-  DibPresenter Presenter;
-  HWND Window = nullptr;
+  windows::Presenter Presenter;
+  HWND Hwnd = nullptr;
   HICON BigIcon = nullptr;
   HICON SmallIcon = nullptr;
   bool QuitRequested = false;
   std::unique_ptr<windows::WindowAutomation> Accessible;
+  windows::AutomationSpeaker *Voice = nullptr; // told of the window while it is there
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::windows

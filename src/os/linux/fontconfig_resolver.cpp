@@ -1,6 +1,6 @@
 #include "os/linux/fontconfig_resolver.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -3,9 +3,9 @@
 // some writer came, a device would never end. So each file is opened without
 // waiting, looked at through the open descriptor (no race with a rename), and
 // read only when it is a regular file.
-#include "platform/services/file_access.h"
+#include "os/posix/file_access.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kelmo::platform {
+namespace kelmo::posix {
+
+using platform::PlatformError;
 
 namespace {
 // What a file that is not a regular one is, in words for the player.
@@ -79,7 +81,8 @@ private:
 };
 } // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintmax_t maxBytes) {
+std::vector<std::uint8_t> FileAccess::ReadWholeFile(const std::string &fileName,
+                                                    std::uintmax_t maxBytes) {
   OpenFile file(fileName);
   if (file.Size > maxBytes)
     throw PlatformError(fileName, "file of " + std::to_string(file.Size) +
@@ -90,8 +93,8 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string &fileName, std::uintma
   return bytes;
 }
 
-void RequireReadableFile(const std::string &fileName) {
+void FileAccess::RequireReadableFile(const std::string &fileName) {
   OpenFile file(fileName);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::posix

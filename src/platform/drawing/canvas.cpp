@@ -1,7 +1,7 @@
 #include "platform/drawing/canvas.h"
 
 #include "platform/drawing/pace_meter.h"
-#include "platform/driver/heartbeat.h"
+#include "platform/heartbeat/heartbeat.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "platform/driver/farewell_player.h"
 
-#include "platform/driver/error_report.h"
-#include "platform/driver/platform_error.h"
+#include "platform/errors/error_report.h"
+#include "platform/errors/platform_error.h"
 
 namespace kelmo::platform {
 

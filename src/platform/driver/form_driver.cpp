@@ -2,11 +2,11 @@
 
 #include "platform/drawing/canvas.h"
 #include "platform/driver/canvas_point.h"
-#include "platform/driver/error_report.h"
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_events.h"
 #include "platform/driver/key_rules.h"
 #include "platform/driver/window_port.h"
+#include "platform/errors/error_report.h"
 #include "platform/services/process_host.h"
 
 #include <optional>
@@ -134,10 +134,8 @@ void FormDriver::Repaint() {
   Handle([this] { Form->FormPaint(); });
 }
 
-// The desktop or the system asks the game to end (the close button, a
-// logout, a signal). The form says farewell and ends the process; should
-// the farewell cue fail to open, the failure is reported once and the
-// farewell goes on in silence, with its usual wait, to the end.
+// The desktop or the system asks the game to end: the form says farewell
+// under the farewell rule (farewell_player.h).
 void FormDriver::Close() {
   if (Farewell)
     Farewell->SetClosing(true);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/driver/heartbeat.h"
-#include "platform/driver/stall_guard.h"
+#include "platform/driver/heartbeat_gaps.h"
 #include "platform/driver/stall_watch.h"
+#include "platform/heartbeat/heartbeat.h"
 
 #include <cstddef>
 #include <deque>
@@ -34,9 +34,8 @@ enum class MouseButton;
 //   answering the desktop meanwhile.
 // - Exposures make one full repaint (FormPaint on black) once no input
 //   waits, however many came.
-// - A close request from the desktop or the system always ends the game with
-//   status 0 after the farewell, even when the farewell cue cannot be opened
-//   (reported once).
+// - A close request from the desktop or the system ends the game by the
+//   farewell rule (farewell_player.h).
 // - While the start-up speed measurement counts, the heartbeat watches the
 //   clock for stalls (StallWatch).
 // - Presses arrive in the window's pixels and are mapped back to the
@@ -108,7 +107,7 @@ private:
   double Scale = 1;
   double LastRefreshMs = 0;
   int BeatsUnread = 0;
-  StallGuard Stalls;
+  HeartbeatGaps Stalls;
 };
 
 } // namespace kelmo::platform

@@ -1,6 +1,6 @@
 #include "platform/media/bmp_header.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 #include "platform/media/little_endian.h"
 #include "platform/services/file_access.h"
 

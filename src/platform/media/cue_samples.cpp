@@ -1,8 +1,10 @@
 #include "platform/media/cue_samples.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kelmo::platform {
 
@@ -42,6 +44,11 @@ CueSamples CueAsFloat(const std::string &fileName, const WavFile &wav, int maxCh
     cue.Samples[at] = sum / static_cast<float>(wav.Channels);
   }
   return cue;
+}
+
+std::int16_t SampleAs16Bit(double value) {
+  const double scaled = std::round(value * 32768.0);
+  return static_cast<std::int16_t>(std::clamp(scaled, -32768.0, 32767.0));
 }
 
 } // namespace kelmo::platform

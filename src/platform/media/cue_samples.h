@@ -34,4 +34,10 @@ struct CueSampleLimits {
 // PlatformError naming the file.
 CueSamples CueAsFloat(const std::string &fileName, const WavFile &wav, int maxChannels);
 
+// The one rule from a sample from -1 to 1 back to 16 bits: full scale is
+// 32768 steps each way, as 16-bit samples count it and the WAV reader
+// divides by, so a 16-bit cue comes through unchanged; +1.0 itself is one
+// step too far and is held at 32767.
+std::int16_t SampleAs16Bit(double value);
+
 } // namespace kelmo::platform

@@ -1,6 +1,6 @@
 #include "platform/services/seconds_clock.h"
 
-#include "platform/driver/heartbeat.h"
+#include "platform/heartbeat/heartbeat.h"
 
 #include <chrono>
 

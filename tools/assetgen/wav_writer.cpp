@@ -1,10 +1,10 @@
-#include "wav_file.h"
+#include "wav_writer.h"
 
 #include "byte_writer.h"
+#include "platform/media/cue_samples.h"
 #include "platform/media/pcm_wav_header.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kelmo::assetgen {
 
@@ -14,10 +14,11 @@ void WriteWav(const std::string &path, const std::vector<double> &samples) {
 
   ByteWriter out;
   platform::AppendPcmWavHeader(out.Bytes, Channels, SampleRate, dataBytes);
-  for (double sample : samples) {
-    long value = std::lround(std::clamp(sample, -1.0, 1.0) * 32767);
-    out.U16LE(static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
-  }
+  // The synthesised cues peak one step below full scale, as they always have.
+  constexpr double Peak = 32767.0 / 32768.0;
+  for (double sample : samples)
+    out.U16LE(
+        static_cast<std::uint16_t>(platform::SampleAs16Bit(std::clamp(sample, -1.0, 1.0) * Peak)));
   out.SaveTo(path);
 }
 

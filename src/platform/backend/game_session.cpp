@@ -1,4 +1,4 @@
-#include "platform/driver/game_session.h"
+#include "platform/backend/game_session.h"
 
 #include "platform/driver/form_events.h"
 #include "platform/driver/form_services.h"

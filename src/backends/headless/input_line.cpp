@@ -1,9 +1,11 @@
-#include "backends/headless/key_mapping.h"
+#include "backends/headless/input_line.h"
 
 #include <charconv>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
+
+using namespace platform;
 
 namespace {
 
@@ -99,7 +101,14 @@ InputLine ParseInputLine(std::string_view text) {
     line.What = command == "close" ? InputLine::Kind::Close : InputLine::Kind::Expose;
     return line;
   }
-  return Invalid("not an event (key, click, right, middle, close, expose)");
+  if (command == "shot") {
+    if (words.size() != 2)
+      return Invalid("\"shot\" takes one file name");
+    line.What = InputLine::Kind::Shot;
+    line.FileName = std::string(words[1]);
+    return line;
+  }
+  return Invalid("not an event (key, click, right, middle, close, expose) or a shot");
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

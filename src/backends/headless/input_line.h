@@ -6,10 +6,13 @@
 #include <string>
 #include <string_view>
 
-namespace kelmo::platform {
+namespace kelmo::headless {
 
-// The key mapping's duty: turn what the system calls a key into a Windows
-// virtual-key code for the driver. Here keys are words on input lines:
+using namespace platform;
+
+// The key mapping's duty (key_mapping in the other backends), and more: a
+// whole input line becomes one event for the driver, its key as a Windows
+// virtual-key code. Here keys are words on input lines:
 //
 //   key Up            Left Right Up Down Space Enter Escape F1 F2, a letter
 //                     A to Z, a digit 0 to 9, or a code 0 to 255
@@ -17,20 +20,23 @@ namespace kelmo::platform {
 //                     "middle" press those buttons
 //   close             the desktop asks the game to close
 //   expose            the window must be painted anew
+//   shot <file>       no event: the screen as it is, written to the file as
+//                     a binary PPM, for a test to read the board off it
 //
 // Words are separated by spaces; "#" starts a comment, and a line with
 // nothing else is blank.
 std::optional<int> VirtualKeyNamed(std::string_view name);
 
 struct InputLine {
-  enum class Kind { Blank, Invalid, Key, Mouse, Close, Expose } What = Kind::Blank;
+  enum class Kind { Blank, Invalid, Key, Mouse, Close, Expose, Shot } What = Kind::Blank;
   int Key = 0;
   MouseButton Button = MouseButton::Left;
   int X = 0;
   int Y = 0;
-  std::string Problem; // for an invalid line, what is wrong with it
+  std::string Problem;  // for an invalid line, what is wrong with it
+  std::string FileName; // for a shot, where it goes
 };
 
 InputLine ParseInputLine(std::string_view line);
 
-} // namespace kelmo::platform
+} // namespace kelmo::headless

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/backend/run_main_window.h"
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
-#include "platform/driver/main_window.h"
 #include "platform/services/mersenne_random.h"
 #include "platform/services/seconds_clock.h"
 

@@ -1,14 +1,16 @@
-#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/video.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 #include <SDL.h>
 
 #include <string>
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
-SdlVideo::SdlVideo() {
+using namespace platform;
+
+Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -21,8 +23,8 @@ SdlVideo::SdlVideo() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-SdlVideo::~SdlVideo() {
+Video::~Video() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

@@ -1,17 +1,17 @@
 #pragma once
 
-namespace kelmo::platform {
+namespace kelmo::sdl {
 
 // SDL's video and events for as long as this object lives, set up for an
 // ordinary desktop window rather than a full-screen game: the screensaver and
 // the compositor carry on as usual, and a click that activates the window
 // also counts as a click.
-class SdlVideo {
+class Video {
 public:
-  SdlVideo();
-  ~SdlVideo();
-  SdlVideo(const SdlVideo &) = delete;
-  SdlVideo &operator=(const SdlVideo &) = delete;
+  Video();
+  ~Video();
+  Video(const Video &) = delete;
+  Video &operator=(const Video &) = delete;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::sdl

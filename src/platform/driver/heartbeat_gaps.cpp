@@ -1,14 +1,14 @@
-#include "platform/driver/stall_guard.h"
+#include "platform/driver/heartbeat_gaps.h"
 
 namespace kelmo::platform {
 
-void StallGuard::Start(double nowMs) {
+void HeartbeatGaps::Start(double nowMs) {
   Active = true;
   LastMs = nowMs;
   StalledMs = 0;
 }
 
-void StallGuard::Beat(double nowMs) {
+void HeartbeatGaps::Beat(double nowMs) {
   if (!Active)
     return;
   double gap = nowMs - LastMs;
@@ -17,7 +17,7 @@ void StallGuard::Beat(double nowMs) {
   LastMs = nowMs;
 }
 
-double StallGuard::Stop(double nowMs) {
+double HeartbeatGaps::Stop(double nowMs) {
   Beat(nowMs);
   Active = false;
   return StalledMs;

@@ -5,7 +5,7 @@ namespace kelmo::platform {
 // Adds up the gaps between heartbeats that no drawing can explain. While
 // the game counts drawings, heartbeats come microseconds apart; a gap of
 // more than GapLimitMs means the program did not run for that long.
-class StallGuard {
+class HeartbeatGaps {
 public:
   static constexpr double GapLimitMs = 250;
 

@@ -1,6 +1,6 @@
-#include "platform/driver/error_report.h"
+#include "platform/errors/error_report.h"
 
-#include "platform/driver/platform_error.h"
+#include "platform/errors/platform_error.h"
 
 namespace kelmo::platform {
 

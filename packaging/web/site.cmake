@@ -1,0 +1,56 @@
+# The browser build's site: a static folder holding the page, the program
+# built to WebAssembly (src/backends/web) and the game's pictures and cues.
+#
+# The pictures and cues come from a host build (tools/assetgen draws them with
+# the desktop's text renderer): KELMO_ASSET_DIR names its game folder.
+
+set(KELMO_ASSET_DIR "" CACHE PATH "A host build's game folder holding the pictures and cues")
+if(NOT KELMO_ASSET_DIR)
+  message(FATAL_ERROR "The browser build needs KELMO_ASSET_DIR, a host build's game folder "
+                      "(scripts/web.sh makes one)")
+endif()
+set(KELMO_SITE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# The page and what makes it an installable app: the manifest and its icons
+# (assetgen draws them with the game's ball).
+set(KELMO_SITE_FILES)
+# The manifest names the release, the same version as the desktop package's.
+configure_file(${KELMO_SITE_SOURCE_DIR}/kelmo.webmanifest.in ${CMAKE_BINARY_DIR}/kelmo.webmanifest @ONLY)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/kelmo.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/kelmo.webmanifest
+          ${KELMO_SITE_DIR}/kelmo.webmanifest
+  DEPENDS ${CMAKE_BINARY_DIR}/kelmo.webmanifest
+  VERBATIM)
+list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/kelmo.webmanifest)
+foreach(file index.html)
+  add_custom_command(
+    OUTPUT ${KELMO_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_SITE_SOURCE_DIR}/${file} ${KELMO_SITE_DIR}/${file}
+    DEPENDS ${KELMO_SITE_SOURCE_DIR}/${file}
+    VERBATIM)
+  list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
+endforeach()
+foreach(file ${KELMO_WEB_FILES} kelmo-192.png kelmo-512.png)
+  add_custom_command(
+    OUTPUT ${KELMO_SITE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_ASSET_DIR}/${file} ${KELMO_SITE_DIR}/${file}
+    DEPENDS ${KELMO_ASSET_DIR}/${file}
+    VERBATIM)
+  list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
+endforeach()
+
+# The service worker that keeps every file above for playing offline, under
+# a cache named after their content.
+set(KELMO_CACHED_FILES index.html kelmo.js kelmo.wasm kelmo.webmanifest kelmo-192.png
+                       kelmo-512.png ${KELMO_WEB_FILES})
+list(JOIN KELMO_CACHED_FILES "," KELMO_CACHED_FILE_ARGUMENT)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${KELMO_SITE_DIR} -DFILES=${KELMO_CACHED_FILE_ARGUMENT}
+          -DTEMPLATE=${KELMO_SITE_SOURCE_DIR}/service_worker.js.in -DOUTPUT=${KELMO_SITE_DIR}/sw.js
+          -P ${KELMO_SITE_SOURCE_DIR}/site_version.cmake
+  DEPENDS kelmo ${KELMO_SITE_FILES} ${KELMO_SITE_SOURCE_DIR}/service_worker.js.in
+          ${KELMO_SITE_SOURCE_DIR}/site_version.cmake
+  VERBATIM)
+add_custom_target(kelmo_site ALL DEPENDS kelmo ${KELMO_SITE_FILES} ${KELMO_SITE_DIR}/sw.js)
