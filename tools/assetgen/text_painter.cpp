@@ -1,18 +1,15 @@
 #include "text_painter.h"
 
+#include "os/linux/ttf_coverage.h"
+
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 namespace kelmo::assetgen {
 
 namespace {
-struct SurfaceDeleter {
-  void operator()(SDL_Surface *surface) const { SDL_FreeSurface(surface); }
-};
-
 // Cuts away the empty rows and columns around the ink.
 InkMask Trim(const InkMask &full) {
   int left = full.Width, right = -1, top = full.Height, bottom = -1;
@@ -60,22 +57,11 @@ TTF_Font *TextPainter::Font(int pixelSize) {
 }
 
 InkMask TextPainter::Render(std::string_view text, int pixelSize) {
-  std::string line(text);
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> rendered(
-      TTF_RenderUTF8_Blended(Font(pixelSize), line.c_str(), SDL_Color{255, 255, 255, 255}));
-  if (!rendered)
-    throw std::runtime_error("cannot render \"" + line + "\": " + TTF_GetError());
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-      SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!surface)
-    throw std::runtime_error(std::string("cannot convert rendered text: ") + SDL_GetError());
-  InkMask full{surface->w, surface->h, {}};
-  for (int y = 0; y < surface->h; ++y) {
-    auto row = reinterpret_cast<const std::uint32_t *>(
-        static_cast<const std::uint8_t *>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
-      full.Coverage.push_back(static_cast<std::uint8_t>(row[x] >> 24));
-  }
+  std::string line(text), error;
+  const platform::TtfCoverage drawn = platform::RenderTtfCoverage(Font(pixelSize), line, error);
+  if (drawn.Alpha.empty() && !error.empty())
+    throw std::runtime_error("cannot render \"" + line + "\": " + error);
+  InkMask full{drawn.Width, drawn.Height, drawn.Alpha};
   return Trim(full);
 }
 

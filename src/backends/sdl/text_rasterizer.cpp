@@ -1,6 +1,7 @@
 #include "backends/sdl/text_rasterizer.h"
 
 #include "os/linux/fontconfig_resolver.h"
+#include "os/linux/ttf_coverage.h"
 #include "platform/errors/platform_error.h"
 
 #include <SDL_ttf.h>
@@ -79,24 +80,14 @@ const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view te
   mask.Height = TTF_FontHeight(ttf);
   mask.Coverage.assign(static_cast<std::size_t>(mask.Width) * mask.Height, 0);
 
-  // White glyphs on a transparent surface: the alpha is the coverage.
-  SDL_Surface *rendered = TTF_RenderUTF8_Blended(ttf, line.c_str(), {255, 255, 255, 255});
-  if (!rendered)
-    throw PlatformError(FontName(font), TTF_GetError());
-  SDL_Surface *argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rendered);
-  if (!argb)
-    throw PlatformError(FontName(font), SDL_GetError());
-  int width = std::min(mask.Width, argb->w), height = std::min(mask.Height, argb->h);
-  for (int y = 0; y < height; ++y) {
-    auto *row =
-        reinterpret_cast<const std::uint32_t *>(static_cast<const std::uint8_t *>(argb->pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * argb->pitch);
+  std::string error;
+  const TtfCoverage drawn = RenderTtfCoverage(ttf, line, error);
+  if (drawn.Alpha.empty() && !error.empty())
+    throw PlatformError(FontName(font), error);
+  int width = std::min(mask.Width, drawn.Width), height = std::min(mask.Height, drawn.Height);
+  for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      mask.Coverage[static_cast<std::size_t>(y) * mask.Width + x] =
-          static_cast<std::uint8_t>(row[x] >> 24);
-  }
-  SDL_FreeSurface(argb);
+      mask.Coverage[static_cast<std::size_t>(y) * mask.Width + x] = drawn.At(x, y);
 
   return Masks.Keep(font, text, std::move(mask));
 }

@@ -55,7 +55,7 @@ bool WindowAutomation::Answer(WPARAM wParam, LPARAM lParam, LRESULT &result) {
 }
 
 void WindowAutomation::Announce(const std::string &sentence, platform::Urgency urgency) {
-  const std::wstring text = platform::WideText(sentence);
+  const std::wstring text = WideText(sentence);
   const bool assertive = urgency == platform::Urgency::Assertive;
   const AutomationCalls &calls = Calls();
   WindowProvider &element = Provider();
