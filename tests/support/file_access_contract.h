@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ inline std::string FileAccessName(const ::testing::TestParamInfo<FileAccessMaker
 // The backends whose file access is POSIX's: the desktop and the headless one.
 template <class Access> FileAccessMaker PosixFileAccess(const char *name) {
   return {name, Access::ReadWholeFile, Access::RequireReadableFile, true};
+}
+
+// A failing case names the backend, not the maker's bytes.
+inline void PrintTo(const FileAccessMaker &maker, std::ostream *out) {
+  *out << maker.Name;
 }
 
 } // namespace kelmo::testing

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace kelmo::testing {
@@ -35,6 +36,14 @@ inline std::string ReporterName(const ::testing::TestParamInfo<ReporterMaker> &i
 }
 inline std::string ProcessHostName(const ::testing::TestParamInfo<ProcessHostMaker> &info) {
   return info.param.Name;
+}
+
+// A failing case names the backend, not the maker's bytes.
+inline void PrintTo(const ReporterMaker &maker, std::ostream *out) {
+  *out << maker.Name;
+}
+inline void PrintTo(const ProcessHostMaker &maker, std::ostream *out) {
+  *out << maker.Name;
 }
 
 } // namespace kelmo::testing

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -94,6 +95,11 @@ protected:
 
 inline std::string WindowPortName(const ::testing::TestParamInfo<WindowPortMaker> &info) {
   return info.param.Name;
+}
+
+// A failing case names the backend, not the maker's bytes.
+inline void PrintTo(const WindowPortMaker &maker, std::ostream *out) {
+  *out << maker.Name;
 }
 
 } // namespace kelmo::testing
