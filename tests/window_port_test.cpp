@@ -7,7 +7,6 @@
 #include "support/window_port_contract.h"
 
 #include <chrono>
-#include <utility>
 
 namespace kelmo::testing {
 namespace {
@@ -26,19 +25,25 @@ void BusyDrawing(platform::Canvas &screen, int intervals) {
 }
 
 TEST_P(WindowPortTest, ShowsTheCanvasUnscaledAtTheTopLeft) {
-  const bool resized = Window->Resize(800, 650);
+  const int width = 800, height = 650;
+  const bool resized = Window->Resize(width, height);
   Window->RunPending(); // the resize repaints
-  // The canvas's corners and inside, and black beyond it where the window
-  // is larger.
-  const std::pair<int, int> places[] = {{0, 0},     {736, 585}, {1, 1},     {300, 200},
-                                        {737, 585}, {736, 586}, {799, 649}, {760, 10}};
-  for (auto [x, y] : places) {
-    bool onCanvas = x < Rig->Screen.Width() && y < Rig->Screen.Height();
+  const int canvasWidth = Rig->Screen.Width(), canvasHeight = Rig->Screen.Height();
+  // The canvas shows where it is and black lies beyond it, where the window
+  // is larger: the rows and columns along its edges, on both sides of them.
+  auto check = [&](int x, int y) {
+    bool onCanvas = x < canvasWidth && y < canvasHeight;
     if (!onCanvas && !resized)
-      continue;
+      return;
     platform::Color expected = onCanvas ? Rig->Screen.Pixel(x, y) & 0xFFFFFF : platform::clBlack;
-    EXPECT_EQ(Window->Shown(x, y), expected) << "at " << x << ", " << y;
-  }
+    ASSERT_EQ(Window->Shown(x, y), expected) << "at " << x << ", " << y;
+  };
+  for (int y : {0, 1, canvasHeight / 2, canvasHeight - 1, canvasHeight, height - 1})
+    for (int x = 0; x < width; ++x)
+      ASSERT_NO_FATAL_FAILURE(check(x, y));
+  for (int x : {0, 1, canvasWidth / 2, canvasWidth - 1, canvasWidth, width - 1})
+    for (int y = 0; y < height; ++y)
+      ASSERT_NO_FATAL_FAILURE(check(x, y));
   EXPECT_EQ(Window->Shown(736, 585), platform::clWhite); // the corner mark
 }
 
