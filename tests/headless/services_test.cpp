@@ -13,12 +13,10 @@ INSTANTIATE_TEST_SUITE_P(Headless, FileAccessTest,
                          ::testing::Values(PosixFileAccess<posix::FileAccess>("Headless")),
                          FileAccessName);
 INSTANTIATE_TEST_SUITE_P(Headless, ReporterTest,
-                         ::testing::Values(ReporterMaker{
-                             "Headless", [] { return std::make_unique<headless::Reporter>(); }}),
+                         ::testing::Values(ReporterOf<headless::Reporter>("Headless")),
                          ReporterName);
 INSTANTIATE_TEST_SUITE_P(Headless, ProcessHostDeathTest,
-                         ::testing::Values(ProcessHostMaker{
-                             "Headless", [] { return std::make_unique<headless::ProcessHost>(); }}),
+                         ::testing::Values(ProcessHostOf<headless::ProcessHost>("Headless")),
                          ProcessHostName);
 
 } // namespace

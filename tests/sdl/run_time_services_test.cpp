@@ -7,12 +7,9 @@ namespace {
 
 // Without a display of its own the box stays out: the line alone is told.
 INSTANTIATE_TEST_SUITE_P(Desktop, ReporterTest,
-                         ::testing::Values(ReporterMaker{
-                             "Desktop", [] { return std::make_unique<sdl::Reporter>(); }}),
-                         ReporterName);
+                         ::testing::Values(ReporterOf<sdl::Reporter>("Desktop")), ReporterName);
 INSTANTIATE_TEST_SUITE_P(Desktop, ProcessHostDeathTest,
-                         ::testing::Values(ProcessHostMaker{
-                             "Desktop", [] { return std::make_unique<sdl::ProcessHost>(); }}),
+                         ::testing::Values(ProcessHostOf<sdl::ProcessHost>("Desktop")),
                          ProcessHostName);
 
 } // namespace

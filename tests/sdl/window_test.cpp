@@ -213,13 +213,10 @@ private:
   sdl::Window Window{MainWindowSpec(), Rig.Screen, Rig.Driver};
 };
 
-INSTANTIATE_TEST_SUITE_P(Desktop, WindowPortTest,
-                         ::testing::Values(WindowPortMaker{
-                             "Desktop", [] { return std::make_unique<sdl::MediaPlayer>(); },
-                             [](WindowRig &rig) {
-                               return std::make_unique<SdlWindowUnderTest>(rig);
-                             }}),
-                         WindowPortName);
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, WindowPortTest,
+    ::testing::Values(WindowPortOf<SdlWindowUnderTest, sdl::MediaPlayer>("Desktop")),
+    WindowPortName);
 
 // At scale 2 the window is twice the canvas, at twice its place, each canvas
 // pixel a 2 x 2 block of the window's, and presses map back to the canvas

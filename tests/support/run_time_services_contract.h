@@ -15,7 +15,8 @@ namespace kelmo::testing {
 // One backend's reporter and process host, as the shared tests
 // (reporter_test.cpp, process_host_test.cpp) take them. Each backend's test
 // folder instantiates them with its own:
-//   INSTANTIATE_TEST_SUITE_P(Headless, ReporterTest, ::testing::Values(ReporterMaker{...}),
+//   INSTANTIATE_TEST_SUITE_P(Headless, ReporterTest,
+//                            ::testing::Values(ReporterOf<headless::Reporter>("Headless")),
 //                            ReporterName);
 struct ReporterMaker {
   const char *Name;
@@ -27,6 +28,15 @@ struct ProcessHostMaker {
   const char *Name;
   std::function<std::unique_ptr<platform::ProcessHost>()> Make;
 };
+
+// A maker for a backend's own classes, made with these arguments.
+template <class Reporter, class... Arguments>
+ReporterMaker ReporterOf(const char *name, Arguments... arguments) {
+  return {name, [=] { return std::make_unique<Reporter>(arguments...); }};
+}
+template <class Host> ProcessHostMaker ProcessHostOf(const char *name) {
+  return {name, [] { return std::make_unique<Host>(); }};
+}
 
 class ReporterTest : public ::testing::TestWithParam<ReporterMaker> {};
 class ProcessHostDeathTest : public ::testing::TestWithParam<ProcessHostMaker> {};

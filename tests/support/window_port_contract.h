@@ -64,13 +64,21 @@ public:
 };
 
 // Each backend's test folder instantiates the shared cases with its own:
-//   INSTANTIATE_TEST_SUITE_P(Headless, WindowPortTest, ::testing::Values(WindowPortMaker{...}),
+//   INSTANTIATE_TEST_SUITE_P(Desktop, WindowPortTest,
+//                            ::testing::Values(WindowPortOf<SdlWindowUnderTest,
+//                                                           sdl::MediaPlayer>("Desktop")),
 //                            WindowPortName);
 struct WindowPortMaker {
   const char *Name;
   std::function<std::unique_ptr<platform::MediaPlayer>()> MakeSound;
   std::function<std::unique_ptr<WindowUnderTest>(WindowRig &)> Open;
 };
+
+// The maker for a backend's window under test and its player.
+template <class Window, class Player> WindowPortMaker WindowPortOf(const char *name) {
+  return {name, [] { return std::make_unique<Player>(); },
+          [](WindowRig &rig) { return std::make_unique<Window>(rig); }};
+}
 
 // A started window: the form created, the window shown, the form activated.
 class WindowPortTest : public ::testing::TestWithParam<WindowPortMaker> {

@@ -34,12 +34,10 @@ TEST(SecondsClock, MatchesTheSystemsLocalTime) {
 
 // The box waits for a person: the tests leave it out.
 INSTANTIATE_TEST_SUITE_P(Windows, ReporterTest,
-                         ::testing::Values(ReporterMaker{
-                             "Windows", [] { return std::make_unique<windows::Reporter>(false); }}),
+                         ::testing::Values(ReporterOf<windows::Reporter>("Windows", false)),
                          ReporterName);
 INSTANTIATE_TEST_SUITE_P(Windows, ProcessHostDeathTest,
-                         ::testing::Values(ProcessHostMaker{
-                             "Windows", [] { return std::make_unique<windows::ProcessHost>(); }}),
+                         ::testing::Values(ProcessHostOf<windows::ProcessHost>("Windows")),
                          ProcessHostName);
 
 TEST(IconFromBitmap, KeepsThePicturesSizeAndItsTransparency) {

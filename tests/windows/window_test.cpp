@@ -224,13 +224,10 @@ private:
   windows::Window Window{MainWindowSpec(), Rig.Screen, Rig.Driver};
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowPortTest,
-                         ::testing::Values(WindowPortMaker{
-                             "Windows", [] { return std::make_unique<windows::MediaPlayer>(); },
-                             [](WindowRig &rig) {
-                               return std::make_unique<GameWindowUnderTest>(rig);
-                             }}),
-                         WindowPortName);
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowPortTest,
+    ::testing::Values(WindowPortOf<GameWindowUnderTest, windows::MediaPlayer>("Windows")),
+    WindowPortName);
 
 // Moved to a monitor at 192 DPI, the window shows the canvas at twice its
 // size at the place the system suggests, each canvas pixel a 2 x 2 block,
