@@ -1,25 +1,16 @@
 #include "backends/sdl/process_host.h"
 #include "backends/sdl/reporter.h"
-#include "platform/errors/platform_error.h"
-
-#include <gtest/gtest.h>
+#include "support/run_time_services_contract.h"
 
 namespace kelmo::testing {
 namespace {
 
-TEST(ExitProcessHostDeathTest, EndsTheProcessWithTheStatus) {
-  sdl::ProcessHost host;
-  EXPECT_EXIT(host.EndProcess(0), ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(host.EndProcess(3), ::testing::ExitedWithCode(3), "");
-}
-
-TEST(StderrMessageBoxReporter, WritesOneLineNamingFileAndReason) {
-  sdl::Reporter reporter;
-  ::testing::internal::CaptureStderr();
-  reporter.Report(platform::PlatformError("/game/kelmo03.bmp", "No such file or directory"));
-  std::string written = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(written, "kelmo: /game/kelmo03.bmp: No such file or directory\n");
-}
+// Without a display of its own the box stays out: the line alone is told.
+INSTANTIATE_TEST_SUITE_P(Desktop, ReporterTest,
+                         ::testing::Values(ReporterOf<sdl::Reporter>("Desktop")), ReporterName);
+INSTANTIATE_TEST_SUITE_P(Desktop, ProcessHostDeathTest,
+                         ::testing::Values(ProcessHostOf<sdl::ProcessHost>("Desktop")),
+                         ProcessHostName);
 
 } // namespace
 } // namespace kelmo::testing

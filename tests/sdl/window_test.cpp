@@ -9,6 +9,7 @@
 #include "support/fakes.h"
 #include "support/recording_form.h"
 #include "support/temp_dir.h"
+#include "support/window_port_contract.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ namespace {
 using platform::Canvas;
 using platform::FormDriver;
 using platform::MouseButton;
+namespace vk = platform::vk;
 
 // A started window on the dummy video driver, run by the form driver around
 // a recording form.
@@ -145,30 +147,6 @@ TEST(SdlWindow, HandsTheSystemsEventsToTheForm) {
   }
 }
 
-// Keys and presses made while a handler runs reach the game afterwards, in
-// their order, and never start a handler inside the running one.
-TEST(SdlWindow, InputDuringALongHandlerWaitsInOrder) {
-  StartedWindow started;
-  started.Settle();
-  started.Form.OnKey = [&](int key) {
-    if (key != platform::vk::F1)
-      return;
-    for (SDL_Event event : {Key(SDLK_s, SDL_SCANCODE_S), Mouse(SDL_BUTTON_LEFT, 40, 50),
-                            Key(SDLK_UP, SDL_SCANCODE_UP)})
-      SDL_PushEvent(&event);
-    // A busy loop that draws, as the ball's travel does.
-    Uint64 end = SDL_GetTicks64() + 4 * static_cast<Uint64>(FormDriver::RefreshMs);
-    while (SDL_GetTicks64() < end)
-      started.Screen.Rectangle(300, 300, 301, 301);
-  };
-  SDL_Event f1 = Key(SDLK_F1, SDL_SCANCODE_F1);
-  SDL_PushEvent(&f1);
-  started.Driver.RunPending();
-  EXPECT_EQ(started.Form.Log,
-            (std::vector<std::string>{"key 112", "key 83", "mouse left 40 50", "key 38"}));
-  EXPECT_EQ(started.Form.MaxDepth, 1);
-}
-
 // The pixel of the window's surface at (x, y), as 0xRRGGBB.
 platform::Color WindowPixel(SDL_Surface *surface, int x, int y) {
   std::uint32_t raw = 0;
@@ -181,22 +159,64 @@ platform::Color WindowPixel(SDL_Surface *surface, int x, int y) {
   return static_cast<platform::Color>(r << 16 | g << 8 | b);
 }
 
-TEST(SdlWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
-  StartedWindow started;
-  SDL_SetWindowSize(started.Window.Handle(), 800, 650);
-  started.Driver.RunPending(); // the resize repaints
-  SDL_Surface *surface = SDL_GetWindowSurface(started.Window.Handle());
-  ASSERT_NE(surface, nullptr);
-  ASSERT_EQ(std::make_pair(surface->w, surface->h), std::make_pair(800, 650));
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x) {
-      bool onCanvas = x < started.Screen.Width() && y < started.Screen.Height();
-      platform::Color expected =
-          onCanvas ? started.Screen.Pixel(x, y) & 0xFFFFFF : platform::clBlack;
-      ASSERT_EQ(WindowPixel(surface, x, y), expected) << "at " << x << ", " << y;
-    }
-  EXPECT_EQ(WindowPixel(surface, 736, 585), platform::clWhite); // the corner mark
-}
+// The shared window cases on the desktop's window, on SDL's dummy video
+// driver: input is pushed into SDL's queue as the system would bring it.
+class SdlWindowUnderTest : public WindowUnderTest {
+public:
+  explicit SdlWindowUnderTest(WindowRig &rig) : Rig(rig) {}
+  platform::WindowPort &Port() override { return Window; }
+
+  void Key(int virtualKey) override {
+    struct Place {
+      int Key;
+      SDL_Keycode Sym;
+      SDL_Scancode Code;
+    };
+    static const Place places[] = {{vk::A, SDLK_a, SDL_SCANCODE_A},
+                                   {vk::S, SDLK_s, SDL_SCANCODE_S},
+                                   {vk::F2, SDLK_F2, SDL_SCANCODE_F2},
+                                   {vk::Down, SDLK_DOWN, SDL_SCANCODE_DOWN}};
+    for (const Place &place : places)
+      if (place.Key == virtualKey) {
+        SDL_Event event = testing::Key(place.Sym, place.Code);
+        SDL_PushEvent(&event);
+        return;
+      }
+    ADD_FAILURE() << "no SDL key for " << virtualKey;
+  }
+  void Press(MouseButton button, int x, int y) override {
+    SDL_Event event = Mouse(button == MouseButton::Left    ? SDL_BUTTON_LEFT
+                            : button == MouseButton::Right ? SDL_BUTTON_RIGHT
+                                                           : SDL_BUTTON_MIDDLE,
+                            x, y);
+    SDL_PushEvent(&event);
+  }
+  void AskToClose() override {
+    SDL_Event close = testing::Window(SDL_WINDOWEVENT_CLOSE);
+    SDL_PushEvent(&close);
+  }
+  bool Resize(int width, int height) override {
+    SDL_SetWindowSize(Window.Handle(), width, height);
+    return true;
+  }
+  platform::Color Shown(int x, int y) override {
+    return WindowPixel(SDL_GetWindowSurface(Window.Handle()), x, y);
+  }
+  bool SystemHoldsInput() override {
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN) > 0;
+  }
+  void RunPending() override { Rig.Driver.RunPending(); }
+
+private:
+  WindowRig &Rig;
+  sdl::Video Video;
+  sdl::Window Window{MainWindowSpec(), Rig.Screen, Rig.Driver};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, WindowPortTest,
+    ::testing::Values(WindowPortOf<SdlWindowUnderTest, sdl::MediaPlayer>("Desktop")),
+    WindowPortName);
 
 // At scale 2 the window is twice the canvas, at twice its place, each canvas
 // pixel a 2 x 2 block of the window's, and presses map back to the canvas
@@ -232,27 +252,6 @@ TEST(SdlWindow, ShowsTheCanvasScaledAndMapsPressesBack) {
                                                         "mouse right 736 585"}));
 }
 
-// Inside a handler's busy loop nothing returns to the event loop, yet what is
-// drawn reaches the window once a refresh interval has passed.
-TEST(SdlWindow, DrawingInsideALongHandlerReachesTheWindow) {
-  StartedWindow started;
-  started.Settle();
-  platform::Color seen = platform::clBlack;
-  started.Form.OnKey = [&](int) {
-    started.Screen.PenColor = platform::clYellow;
-    started.Screen.Rectangle(300, 300, 301, 301);
-    // Keep drawing elsewhere until a refresh interval has passed.
-    Uint64 end = SDL_GetTicks64() + 2 * static_cast<Uint64>(FormDriver::RefreshMs);
-    while (SDL_GetTicks64() <= end)
-      started.Screen.Rectangle(10, 10, 11, 11);
-    seen = WindowPixel(SDL_GetWindowSurface(started.Window.Handle()), 300, 300);
-  };
-  SDL_Event key = Key(SDLK_a, SDL_SCANCODE_A);
-  SDL_PushEvent(&key);
-  started.Driver.RunPending();
-  EXPECT_EQ(seen, platform::clYellow);
-}
-
 // Says farewell as the game does, on a close request and on any key: opens
 // the farewell cue, and would then wait and end the program.
 class FarewellForm : public platform::FormEvents {
@@ -277,10 +276,10 @@ private:
   platform::MediaPlayer &Player;
 };
 
-// Without its farewell cue the program must still end when the desktop or
-// the system asks: the failure is reported once and the farewell goes on to
-// the end with status 0. The game's own ways out (Esc here) stop at the
-// error and play on.
+// Without its farewell cue the program must still end when the system asks
+// by a signal (the close button is a shared case): the failure is reported
+// once and the farewell goes on to the end with status 0. The game's own
+// ways out (Esc here) stop at the error and play on.
 TEST(SdlWindow, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
   struct Way {
     const char *Name;
@@ -288,12 +287,6 @@ TEST(SdlWindow, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
     const char *Expected; // nothing: the farewell stopped at the error
   };
   const Way ways[] = {
-      {"the window's close button",
-       [] {
-         SDL_Event close = Window(SDL_WINDOWEVENT_CLOSE);
-         SDL_PushEvent(&close);
-       },
-       "close: the farewell went on"},
       {"SIGTERM", [] { std::raise(SIGTERM); }, "close: the farewell went on"},
       {"SIGINT", [] { std::raise(SIGINT); }, "close: the farewell went on"},
       {"SIGHUP", [] { std::raise(SIGHUP); }, "close: the farewell went on"},

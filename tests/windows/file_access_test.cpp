@@ -1,5 +1,7 @@
+#include "backends/windows/file_access.h"
 #include "platform/errors/platform_error.h"
 #include "platform/services/file_access.h"
+#include "support/file_access_contract.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
 
@@ -7,12 +9,20 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <functional>
 
 namespace kelmo::testing {
 namespace {
 
+// Windows keeps no named pipes, devices or sockets among a folder's files.
+INSTANTIATE_TEST_SUITE_P(Windows, FileAccessTest,
+                         ::testing::Values(FileAccessMaker{
+                             "Windows", windows::FileAccess::ReadWholeFile,
+                             windows::FileAccess::RequireReadableFile, false}),
+                         FileAccessName);
+
+// Beyond the shared cases: Windows' own names for a file, a device and the
+// console.
 struct OpenCase {
   const char *Name;
   std::function<std::string(const TempDir &)> File;
@@ -20,7 +30,6 @@ struct OpenCase {
 };
 
 const OpenCase OpenCases[] = {
-    {"a file", [](const TempDir &d) { return d.File("cue.bin"); }, nullptr},
     {"the same file by a path with forward slashes",
      [](const TempDir &d) {
        std::string path = d.File("cue.bin");
@@ -28,8 +37,6 @@ const OpenCase OpenCases[] = {
        return path;
      },
      nullptr},
-    {"a missing file", [](const TempDir &d) { return d.File("none.bin"); }, ""},
-    {"a folder", [](const TempDir &d) { return d.File("folder"); }, "folder"},
     {"a device", [](const TempDir &) { return std::string("NUL"); }, "not a regular file"},
     {"a console", [](const TempDir &) { return std::string("CONIN$"); }, ""},
 };
@@ -37,7 +44,6 @@ const OpenCase OpenCases[] = {
 TEST(WindowsFileAccess, ReadsOnlyOrdinaryFiles) {
   TempDir dir;
   WriteBytes(dir.File("cue.bin"), "0123456789");
-  std::filesystem::create_directory(dir.Path() / "folder");
   for (const OpenCase &test : OpenCases) {
     SCOPED_TRACE(test.Name);
     const std::string file = test.File(dir);
@@ -52,17 +58,6 @@ TEST(WindowsFileAccess, ReadsOnlyOrdinaryFiles) {
       EXPECT_FALSE(error.Reason.empty());
       EXPECT_NE(error.Reason.find(test.Reason), std::string::npos) << error.Reason;
     }
-  }
-}
-
-TEST(WindowsFileAccess, RefusesAFileLargerThanAskedBeforeReadingIt) {
-  TempDir dir;
-  WriteBytes(dir.File("cue.bin"), "0123456789");
-  try {
-    platform::ReadWholeFile(dir.File("cue.bin"), 9);
-    ADD_FAILURE() << "read a file over its limit";
-  } catch (const platform::PlatformError &error) {
-    EXPECT_NE(error.Reason.find("10 bytes"), std::string::npos) << error.Reason;
   }
 }
 

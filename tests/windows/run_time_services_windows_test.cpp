@@ -5,6 +5,7 @@
 #include "platform/heartbeat/heartbeat.h"
 #include "platform/media/bitmap.h"
 #include "platform/services/seconds_clock.h"
+#include "support/run_time_services_contract.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,13 @@ TEST(SecondsClock, MatchesTheSystemsLocalTime) {
   }
 }
 
-TEST(WindowsProcessHostDeathTest, EndsTheProcessWithTheStatus) {
-  windows::ProcessHost host;
-  EXPECT_EXIT(host.EndProcess(0), ::testing::ExitedWithCode(0), "");
-  EXPECT_EXIT(host.EndProcess(3), ::testing::ExitedWithCode(3), "");
-}
-
-TEST(MessageBoxReporter, WritesOneLineNamingFileAndReason) {
-  windows::Reporter reporter(false);
-  ::testing::internal::CaptureStderr();
-  reporter.Report(platform::PlatformError("C:\\Games\\Kelmo\\kelmo03.bmp",
-                                          "The system cannot find the file specified."));
-  std::string written = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(written,
-            "kelmo: C:\\Games\\Kelmo\\kelmo03.bmp: The system cannot find the file specified.\n");
-}
+// The box waits for a person: the tests leave it out.
+INSTANTIATE_TEST_SUITE_P(Windows, ReporterTest,
+                         ::testing::Values(ReporterOf<windows::Reporter>("Windows", false)),
+                         ReporterName);
+INSTANTIATE_TEST_SUITE_P(Windows, ProcessHostDeathTest,
+                         ::testing::Values(ProcessHostOf<windows::ProcessHost>("Windows")),
+                         ProcessHostName);
 
 TEST(IconFromBitmap, KeepsThePicturesSizeAndItsTransparency) {
   platform::Bitmap picture;

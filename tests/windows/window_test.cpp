@@ -8,6 +8,7 @@
 #include "platform/errors/platform_error.h"
 #include "support/fakes.h"
 #include "support/recording_form.h"
+#include "support/window_port_contract.h"
 
 #include <gtest/gtest.h>
 
@@ -154,33 +155,6 @@ TEST(GameWindow, HandlerErrorIsReportedAndTheNextEventStillComes) {
             (std::vector<std::string>{"kelmo09.bmp: No such file or directory"}));
 }
 
-// Presses made while a handler runs its busy loop wait for it to end and
-// then come in their order; the heartbeat meanwhile takes them in.
-TEST(GameWindow, EventsDuringAHandlerWaitInOrder) {
-  StartedWindow started;
-  started.Settle();
-  HWND window = started.Window.Handle();
-  started.Form.OnKey = [&](int key) {
-    if (key != VK_F2)
-      return;
-    Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 50))(window);
-    Key(VK_DOWN)(window);
-    // The game's busy loop: drawing, drawing, drawing.
-    auto end = std::chrono::steady_clock::now() +
-               5 * std::chrono::milliseconds(static_cast<int>(FormDriver::RefreshMs));
-    while (std::chrono::steady_clock::now() < end)
-      started.Screen.TextOut(0, 0, "*");
-    MSG waiting;
-    EXPECT_FALSE(PeekMessageW(&waiting, window, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) ||
-                 PeekMessageW(&waiting, window, WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE))
-        << "the heartbeat left the presses in the system's queue";
-  };
-  Key(VK_F2)(window);
-  started.Driver.RunPending();
-  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"key 113", "mouse left 40 50", "key 40"}));
-  EXPECT_EQ(started.Form.MaxDepth, 1) << "a handler ran inside another";
-}
-
 // The desktop asks a window whether it still answers by sending it a
 // message; during a long handler the heartbeat answers.
 TEST(GameWindow, AnswersTheDesktopDuringALongHandler) {
@@ -210,28 +184,50 @@ platform::Color WindowPixel(HWND window, int x, int y) {
                                       GetBValue(colour));
 }
 
-TEST(GameWindow, ShowsTheCanvasUnscaledAtTheTopLeft) {
-  StartedWindow started;
-  HWND window = started.Window.Handle();
-  RECT outer{};
-  GetWindowRect(window, &outer);
-  SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + 63, outer.bottom - outer.top + 64,
-               SWP_NOMOVE | SWP_NOZORDER);
-  UpdateWindow(window);
-  started.Driver.RunPending(); // the resize repaints
-  RECT client{};
-  GetClientRect(window, &client);
-  ASSERT_EQ(std::make_pair(client.right, client.bottom), std::make_pair(800L, 650L));
-  // The canvas's corners, and black beyond it.
-  const std::pair<int, int> places[] = {{0, 0},     {736, 585}, {1, 1},     {300, 200},
-                                        {737, 585}, {736, 586}, {799, 649}, {760, 10}};
-  for (auto [x, y] : places) {
-    bool onCanvas = x < started.Screen.Width() && y < started.Screen.Height();
-    platform::Color expected = onCanvas ? started.Screen.Pixel(x, y) & 0xFFFFFF : platform::clBlack;
-    EXPECT_EQ(WindowPixel(window, x, y), expected) << "at " << x << ", " << y;
+// The shared window cases on the Windows window: input is posted to the
+// window's message queue as the system would bring it.
+class GameWindowUnderTest : public WindowUnderTest {
+public:
+  explicit GameWindowUnderTest(WindowRig &rig) : Rig(rig) {}
+  platform::WindowPort &Port() override { return Window; }
+
+  void Key(int virtualKey) override { testing::Key(virtualKey)(Window.Handle()); }
+  void Press(MouseButton button, int x, int y) override {
+    UINT message = button == MouseButton::Left    ? WM_LBUTTONDOWN
+                   : button == MouseButton::Right ? WM_RBUTTONDOWN
+                                                  : WM_MBUTTONDOWN;
+    PostMessageW(Window.Handle(), message, 0, MAKELPARAM(x, y));
   }
-  EXPECT_EQ(WindowPixel(window, 736, 585), platform::clWhite); // the corner mark
-}
+  void AskToClose() override { PostMessageW(Window.Handle(), WM_CLOSE, 0, 0); }
+  bool Resize(int width, int height) override {
+    RECT outer{}, client{};
+    GetWindowRect(Window.Handle(), &outer);
+    GetClientRect(Window.Handle(), &client);
+    SetWindowPos(Window.Handle(), nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                 outer.bottom - outer.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    UpdateWindow(Window.Handle());
+    GetClientRect(Window.Handle(), &client);
+    EXPECT_EQ(std::make_pair(client.right, client.bottom),
+              std::make_pair(static_cast<LONG>(width), static_cast<LONG>(height)));
+    return true;
+  }
+  platform::Color Shown(int x, int y) override { return WindowPixel(Window.Handle(), x, y); }
+  bool SystemHoldsInput() override {
+    MSG waiting;
+    return PeekMessageW(&waiting, Window.Handle(), WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) ||
+           PeekMessageW(&waiting, Window.Handle(), WM_MOUSEFIRST, WM_MOUSELAST, PM_NOREMOVE);
+  }
+  void RunPending() override { Rig.Driver.RunPending(); }
+
+private:
+  WindowRig &Rig;
+  windows::Window Window{MainWindowSpec(), Rig.Screen, Rig.Driver};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowPortTest,
+    ::testing::Values(WindowPortOf<GameWindowUnderTest, windows::MediaPlayer>("Windows")),
+    WindowPortName);
 
 // Moved to a monitor at 192 DPI, the window shows the canvas at twice its
 // size at the place the system suggests, each canvas pixel a 2 x 2 block,
@@ -276,58 +272,6 @@ TEST(GameWindow, FollowsTheScaleOfTheMonitorItMovesTo) {
   GetClientRect(window, &client);
   EXPECT_EQ(std::make_pair(client.right, client.bottom), std::make_pair(737L, 586L));
   EXPECT_EQ(started.Window.Scale(), 1);
-}
-
-// Inside a handler's busy loop nothing returns to the message loop, yet what
-// is drawn reaches the window once a refresh interval has passed.
-TEST(GameWindow, DrawingInsideALongHandlerReachesTheWindow) {
-  StartedWindow started;
-  started.Settle();
-  HWND window = started.Window.Handle();
-  platform::Color seen = platform::clBlack;
-  started.Form.OnKey = [&](int) {
-    started.Screen.PenColor = platform::clYellow;
-    started.Screen.Rectangle(300, 300, 301, 301);
-    // Keep drawing elsewhere until a refresh interval has passed.
-    auto end = std::chrono::steady_clock::now() +
-               2 * std::chrono::milliseconds(static_cast<int>(FormDriver::RefreshMs));
-    while (std::chrono::steady_clock::now() <= end)
-      started.Screen.Rectangle(10, 10, 11, 11);
-    seen = WindowPixel(window, 300, 300);
-  };
-  Key('A')(window);
-  started.Driver.RunPending();
-  EXPECT_EQ(seen, platform::clYellow);
-}
-
-// Says farewell as the game does: opens the farewell cue through the
-// player the driver mends, then goes on.
-void FarewellOn(StartedWindowWith<ThrowingHost> &started, const std::string &cue) {
-  started.Form.OnClose = [&started, cue] {
-    started.Farewell.FileName = cue;
-    started.Farewell.Open();
-    started.Form.Log.push_back("the farewell went on");
-  };
-}
-
-// Closing from the desktop runs the farewell (FormClose), which ends the
-// program with status 0. When the farewell cue cannot be opened, the error
-// is reported once and the farewell still goes on to the end.
-TEST(GameWindow, CloseRequestEndsTheGameEvenWhenTheFarewellFails) {
-  StartedWindow started;
-  started.Settle();
-  FarewellOn(started, "C:\\nowhere\\voltage.wav");
-  PostMessageW(started.Window.Handle(), WM_CLOSE, 0, 0);
-  Key('S')(started.Window.Handle()); // made after the close: never handled
-  try {
-    started.Driver.RunPending();
-    ADD_FAILURE() << "the close request did not end the program";
-  } catch (const ProcessEnded &ended) {
-    EXPECT_EQ(ended.Status, 0);
-  }
-  EXPECT_EQ(started.Form.Log, (std::vector<std::string>{"close", "the farewell went on"}));
-  ASSERT_EQ(started.Reporter.Errors.size(), 1u);
-  EXPECT_NE(started.Reporter.Errors[0].find("voltage.wav"), std::string::npos);
 }
 
 // Windows ends the process once it has told the window that the session
