@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace kelmo::platform {
+namespace kelmo::web {
+
+using namespace platform;
 
 namespace {
 // Freshly loaded code comes up to speed within a second or so, later on a
@@ -85,4 +87,4 @@ void PagePace::Report() {
                     static_cast<double>(after.Passes));
 }
 
-} // namespace kelmo::platform
+} // namespace kelmo::web

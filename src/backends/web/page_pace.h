@@ -5,11 +5,13 @@
 #include <cstdint>
 
 namespace kelmo::platform {
-
 class Canvas;
 class Clock;
 class Heartbeat;
 class TextRasterizer;
+} // namespace kelmo::platform
+
+namespace kelmo::web {
 
 // The page's part in keeping the game's pace: the ball must travel as fast
 // in the page as on the desktop, so the start-up speed measurement must see
@@ -28,7 +30,8 @@ class TextRasterizer;
 class PagePace {
 public:
   // `beats` is what the canvas and the clock beat: the window's heartbeat.
-  PagePace(Canvas &canvas, TextRasterizer &text, Clock &clock, Heartbeat &beats);
+  PagePace(platform::Canvas &canvas, platform::TextRasterizer &text, platform::Clock &clock,
+           platform::Heartbeat &beats);
   ~PagePace();
   PagePace(const PagePace &) = delete;
   PagePace &operator=(const PagePace &) = delete;
@@ -45,14 +48,14 @@ public:
 private:
   void WarmUp();
 
-  Canvas &Screen;
-  TextRasterizer &Text;
-  Clock &Seconds;
-  Heartbeat &Beats;
-  PaceMeter Meter;
+  platform::Canvas &Screen;
+  platform::TextRasterizer &Text;
+  platform::Clock &Seconds;
+  platform::Heartbeat &Beats;
+  platform::PaceMeter Meter;
   bool WarmedUp = false;
   std::int64_t ReportedCounts = 0;
   std::int64_t ReportedPauses = 0;
 };
 
-} // namespace kelmo::platform
+} // namespace kelmo::web
