@@ -1,5 +1,5 @@
 #include "app/main_window.h"
-#include "backends/windows/automation_speaker.h"
+#include "backends/windows/speaker.h"
 #include "backends/windows/window.h"
 #include "backends/windows/window_automation.h"
 #include "backends/windows/window_provider.h"
@@ -20,7 +20,6 @@ namespace {
 using platform::NarrationSetting;
 using platform::Urgency;
 using windows::AutomationCalls;
-using windows::AutomationSpeaker;
 using windows::WindowAutomation;
 using windows::WindowProvider;
 
@@ -52,7 +51,7 @@ TEST(AutomationSpeaker, AnnouncesOnlyWhenTheSettingOrTheScreenReaderFlagSaysSo) 
     SCOPED_TRACE("setting " + std::to_string(static_cast<int>(c.Setting)) + ", reader " +
                  std::to_string(c.ScreenReaderRuns));
     const bool reader = c.ScreenReaderRuns;
-    AutomationSpeaker speaker(c.Setting, [reader] { return reader; });
+    windows::Speaker speaker(c.Setting, [reader] { return reader; });
     RecordingAnnouncer window;
     speaker.Say("before the window", Urgency::Polite);
     EXPECT_FALSE(speaker.Listening()) << "nothing to announce on before the window is there";
@@ -69,7 +68,7 @@ TEST(AutomationSpeaker, AsksTheSystemAtMostOnceASecondAndFollowsItsFlag) {
   bool reader = false;
   int asked = 0;
   unsigned long long now = 5000;
-  AutomationSpeaker speaker(
+  windows::Speaker speaker(
       NarrationSetting::Auto, [&] { return ++asked, reader; }, [&] { return now; });
   RecordingAnnouncer window;
   speaker.SetAnnouncer(&window);
@@ -217,7 +216,7 @@ TEST(GameWindowAutomation, TheWindowHandsOutItsProviderOnWmGetObject) {
 
 TEST(GameWindowAutomation, ASentenceReachesWhatAScreenReaderReads) {
   GameWindowOnly game;
-  AutomationSpeaker speaker(NarrationSetting::On, [] { return false; });
+  windows::Speaker speaker(NarrationSetting::On, [] { return false; });
   speaker.SetAnnouncer(&game.Window.Automation());
   const AutomationCalls system = windows::SystemAutomationCalls();
   std::printf("UiaRaiseNotificationEvent is %s here: the %s route\n",

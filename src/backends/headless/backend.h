@@ -27,7 +27,7 @@ struct Backend {
   // "exit <status>" on standard output, then the end.
   using ProcessHost = headless::ProcessHost;
   // "say <sentence>" on standard output, unless the player's setting is off.
-  using Speaker = headless::LineSpeaker;
+  using Speaker = headless::Speaker;
   // The canvas is the screen: its digest is taken from it.
   using Presenter = platform::NoPresenter;
   // Lines of standard input as events, a digest of the canvas before each wait.

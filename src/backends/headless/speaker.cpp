@@ -5,7 +5,7 @@ namespace kelmo::headless {
 // Both urgencies are a line alike: a text stream has nothing to interrupt.
 // A line break inside a sentence would start a line of another kind, so it
 // goes out as a space.
-void LineSpeaker::Say(const std::string &sentence, platform::Urgency) {
+void Speaker::Say(const std::string &sentence, platform::Urgency) {
   if (!Listening())
     return;
   std::string line = sentence;

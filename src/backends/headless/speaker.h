@@ -11,10 +11,10 @@ namespace kelmo::headless {
 // line "say <sentence>" on the output, among the cues and the screen's
 // digests, so tests and fuzzing read the narration as text. It speaks unless
 // the player's setting says off.
-class LineSpeaker : public platform::Speaker {
+class Speaker : public platform::Speaker {
 public:
-  LineSpeaker() : LineSpeaker(stdout, platform::NarrationSettingFromEnvironment()) {}
-  LineSpeaker(std::FILE *output, platform::NarrationSetting setting)
+  Speaker() : Speaker(stdout, platform::NarrationSettingFromEnvironment()) {}
+  Speaker(std::FILE *output, platform::NarrationSetting setting)
       : Output(output), Speaking(setting != platform::NarrationSetting::Off) {}
 
   bool Listening() const override { return Output != nullptr && Speaking; }

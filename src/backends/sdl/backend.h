@@ -4,7 +4,7 @@
 #include "backends/sdl/presenter.h"
 #include "backends/sdl/process_host.h"
 #include "backends/sdl/reporter.h"
-#include "backends/sdl/speech_dispatcher_speaker.h"
+#include "backends/sdl/speaker.h"
 #include "backends/sdl/text_rasterizer.h"
 #include "backends/sdl/video.h"
 #include "backends/sdl/window.h"
@@ -21,7 +21,7 @@ struct Backend {
   using MediaPlayer = sdl::MediaPlayer;
   using ProcessHost = sdl::ProcessHost;
   // Heard only while a screen reader runs, or when the player asks for it.
-  using Speaker = sdl::SpeechDispatcherSpeaker;
+  using Speaker = sdl::Speaker;
   using Presenter = sdl::Presenter;
   using Window = sdl::Window;
   using FileAccess = posix::FileAccess;

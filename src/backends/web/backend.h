@@ -21,7 +21,7 @@ struct Backend {
   using MediaPlayer = web::MediaPlayer;
   using ProcessHost = web::ProcessHost;
   // The live regions and the grid, unless the address says ?narration=off.
-  using Speaker = web::PageSpeaker;
+  using Speaker = web::Speaker;
   using Presenter = web::Presenter;
   using Window = web::Window;
   using FileAccess = posix::FileAccess;

@@ -4,19 +4,19 @@
 
 namespace kelmo::web {
 
-PageSpeaker::PageSpeaker(platform::NarrationSetting setting)
+Speaker::Speaker(platform::NarrationSetting setting)
     : Speaking(setting != platform::NarrationSetting::Off) {
   kelmo_narration_start(Speaking ? 1 : 0);
 }
 
-void PageSpeaker::Say(const std::string &sentence, platform::Urgency urgency) {
+void Speaker::Say(const std::string &sentence, platform::Urgency urgency) {
   if (Speaking && !sentence.empty())
     kelmo_say(sentence.c_str(), urgency == platform::Urgency::Assertive ? 1 : 0);
 }
 
 // The names cross as one text, a line each: 81 calls into the page would
 // cost more than the one.
-void PageSpeaker::ShowBoard(const std::vector<std::string> &cellNames, int cursorIndex) {
+void Speaker::ShowBoard(const std::vector<std::string> &cellNames, int cursorIndex) {
   if (!Speaking)
     return;
   std::string lines;

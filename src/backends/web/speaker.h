@@ -11,10 +11,10 @@ namespace kelmo::web {
 // screen reader's table commands read without moving the cursor frame
 // (kelmo_news.js). Both are on unless the page's address says
 // ?narration=off; without a screen reader they are silent.
-class PageSpeaker : public platform::Speaker {
+class Speaker : public platform::Speaker {
 public:
-  PageSpeaker() : PageSpeaker(platform::NarrationSettingFromEnvironment()) {}
-  explicit PageSpeaker(platform::NarrationSetting setting);
+  Speaker() : Speaker(platform::NarrationSettingFromEnvironment()) {}
+  explicit Speaker(platform::NarrationSetting setting);
 
   bool Listening() const override { return Speaking; }
   void Say(const std::string &sentence, platform::Urgency urgency) override;

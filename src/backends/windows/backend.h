@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backends/windows/automation_speaker.h"
 #include "backends/windows/file_access.h"
 #include "backends/windows/media_player.h"
 #include "backends/windows/presenter.h"
 #include "backends/windows/process_host.h"
 #include "backends/windows/reporter.h"
+#include "backends/windows/speaker.h"
 #include "backends/windows/text_rasterizer.h"
 #include "backends/windows/window.h"
 #include "platform/backend/backend_contract.h"
@@ -20,7 +20,7 @@ struct Backend {
   using MediaPlayer = windows::MediaPlayer;
   using ProcessHost = windows::ProcessHost;
   // Heard only while a screen reader runs, or when the player asks for it.
-  using Speaker = windows::AutomationSpeaker;
+  using Speaker = windows::Speaker;
   using Presenter = windows::Presenter;
   using Window = windows::Window;
   using FileAccess = windows::FileAccess;

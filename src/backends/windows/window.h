@@ -9,9 +9,9 @@
 #include <memory>
 
 namespace kelmo::windows {
-class AutomationSpeaker;
+class Speaker;
 class WindowAutomation;
-}
+} // namespace kelmo::windows
 
 namespace kelmo::platform {
 class Bitmap;
@@ -84,7 +84,7 @@ private:
   HICON SmallIcon = nullptr;
   bool QuitRequested = false;
   std::unique_ptr<windows::WindowAutomation> Accessible;
-  windows::AutomationSpeaker *Voice = nullptr; // told of the window while it is there
+  windows::Speaker *Voice = nullptr; // told of the window while it is there
 };
 
 } // namespace kelmo::windows

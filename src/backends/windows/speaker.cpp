@@ -1,4 +1,4 @@
-#include "backends/windows/automation_speaker.h"
+#include "backends/windows/speaker.h"
 
 #include "backends/windows/window_automation.h"
 #include "backends/windows/windows_api.h"
@@ -13,18 +13,18 @@ namespace {
 constexpr unsigned long long AnswerLifeMs = 1000;
 } // namespace
 
-AutomationSpeaker::AutomationSpeaker()
-    : AutomationSpeaker(platform::NarrationSettingFromEnvironment(), WindowsScreenReaderRuns) {}
+Speaker::Speaker()
+    : Speaker(platform::NarrationSettingFromEnvironment(), WindowsScreenReaderRuns) {}
 
-AutomationSpeaker::AutomationSpeaker(platform::NarrationSetting setting,
-                                     ScreenReaderProbe screenReaderRuns, MillisecondClock now)
+Speaker::Speaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns,
+                 MillisecondClock now)
     : Setting(setting), ScreenReaderRuns(std::move(screenReaderRuns)), Now(std::move(now)) {}
 
-unsigned long long AutomationSpeaker::SystemMilliseconds() {
+unsigned long long Speaker::SystemMilliseconds() {
   return GetTickCount64();
 }
 
-bool AutomationSpeaker::Listening() const {
+bool Speaker::Listening() const {
   if (Target == nullptr)
     return false;
   if (Setting == platform::NarrationSetting::Auto) {
@@ -38,7 +38,7 @@ bool AutomationSpeaker::Listening() const {
   return platform::SpeaksNarration(Setting, ReaderRuns);
 }
 
-void AutomationSpeaker::Say(const std::string &sentence, platform::Urgency urgency) {
+void Speaker::Say(const std::string &sentence, platform::Urgency urgency) {
   if (Listening())
     Target->Announce(sentence, urgency);
 }

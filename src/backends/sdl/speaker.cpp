@@ -1,4 +1,4 @@
-#include "backends/sdl/speech_dispatcher_speaker.h"
+#include "backends/sdl/speaker.h"
 
 #include "backends/sdl/screen_reader_flag.h"
 #include "platform/services/narration_choice.h"
@@ -48,7 +48,7 @@ SPDPriority PriorityOf(platform::Urgency urgency) {
 
 // What the game thread and the worker share. The worker holds it too, so a
 // worker still waiting on a stuck server when the game ends finds it alive.
-struct SpeechDispatcherSpeaker::Worker {
+struct Speaker::Worker {
   Worker(platform::NarrationSetting setting, ScreenReaderProbe probe)
       : Setting(setting), Probe(std::move(probe)),
         Speaks(platform::SpeaksNarration(setting, false)) {}
@@ -70,7 +70,7 @@ struct SpeechDispatcherSpeaker::Worker {
   SPDConnection *Connection = nullptr; // only the worker opens and closes it
 };
 
-void SpeechDispatcherSpeaker::Worker::Connect() {
+void Speaker::Worker::Connect() {
   char *error = nullptr;
   // No autospawn: a desktop without a running server stays silent.
   SPDConnection *connection =
@@ -80,7 +80,7 @@ void SpeechDispatcherSpeaker::Worker::Connect() {
   Connection = connection;
 }
 
-void SpeechDispatcherSpeaker::Worker::Disconnect() {
+void Speaker::Worker::Disconnect() {
   SPDConnection *connection;
   {
     std::lock_guard<std::mutex> guard(Lock);
@@ -90,7 +90,7 @@ void SpeechDispatcherSpeaker::Worker::Disconnect() {
     spd_close(connection);
 }
 
-void SpeechDispatcherSpeaker::Worker::Run() {
+void Speaker::Worker::Run() {
   // Signals are blocked here (see the constructor), so a server that went
   // away costs a failed write, not a SIGPIPE.
   const bool askDesktop = Setting == platform::NarrationSetting::Auto;
@@ -138,11 +138,10 @@ void SpeechDispatcherSpeaker::Worker::Run() {
   Wake.notify_all();
 }
 
-SpeechDispatcherSpeaker::SpeechDispatcherSpeaker()
-    : SpeechDispatcherSpeaker(platform::NarrationSettingFromEnvironment(), DesktopScreenReaderRuns) {}
+Speaker::Speaker()
+    : Speaker(platform::NarrationSettingFromEnvironment(), DesktopScreenReaderRuns) {}
 
-SpeechDispatcherSpeaker::SpeechDispatcherSpeaker(platform::NarrationSetting setting,
-                                                 ScreenReaderProbe screenReaderRuns)
+Speaker::Speaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns)
     : Shared(std::make_shared<Worker>(setting, std::move(screenReaderRuns))) {
   if (setting == platform::NarrationSetting::Off)
     return; // no thread, no connection, no question to the desktop
@@ -163,7 +162,7 @@ SpeechDispatcherSpeaker::SpeechDispatcherSpeaker(platform::NarrationSetting sett
   }
 }
 
-SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {
+Speaker::~Speaker() {
   if (Shared->Setting == platform::NarrationSetting::Off)
     return;
   std::unique_lock<std::mutex> lock(Shared->Lock);
@@ -183,11 +182,11 @@ SpeechDispatcherSpeaker::~SpeechDispatcherSpeaker() {
   Shared->Wake.wait_for(lock, FarewellWait, [this] { return Shared->Finished; });
 }
 
-bool SpeechDispatcherSpeaker::Listening() const {
+bool Speaker::Listening() const {
   return Shared->Speaks.load(std::memory_order_relaxed);
 }
 
-void SpeechDispatcherSpeaker::Say(const std::string &sentence, platform::Urgency urgency) {
+void Speaker::Say(const std::string &sentence, platform::Urgency urgency) {
   if (!Listening())
     return;
   std::lock_guard<std::mutex> guard(Shared->Lock);

@@ -12,7 +12,7 @@ class Announcer;
 // The narration on Windows: each sentence is announced on the game's window
 // (UI Automation), while a screen reader runs or the player's setting asks
 // for it; "off" never announces. Before the window is there, nothing is.
-class AutomationSpeaker : public platform::Speaker {
+class Speaker : public platform::Speaker {
 public:
   // Whether a screen reader runs: asked of the system at most once a
   // second, so that a handler costs the narration no call into the system
@@ -23,9 +23,9 @@ public:
   using MillisecondClock = std::function<unsigned long long()>;
 
   // The player's setting from the environment, and the system's own answer.
-  AutomationSpeaker();
-  AutomationSpeaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns,
-                    MillisecondClock now = SystemMilliseconds);
+  Speaker();
+  Speaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns,
+          MillisecondClock now = SystemMilliseconds);
 
   void SetAnnouncer(Announcer *announcer) { Target = announcer; }
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/speech_dispatcher_speaker.h"
+#include "backends/sdl/speaker.h"
 #include "sdl/fake_speech_server.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using platform::NarrationSetting;
 using platform::Urgency;
-using sdl::SpeechDispatcherSpeaker;
 
 // Long enough for a loaded machine; only a broken speaker waits it out.
 constexpr auto Patience = 10s;
@@ -54,7 +53,7 @@ const auto Reader = [] { return true; };
 TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServerInOrderWithTheirPriority) {
   FakeSpeechServer server(SocketPath);
   {
-    SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+    sdl::Speaker speaker(NarrationSetting::On, NoReader);
     ASSERT_TRUE(speaker.Listening());
     speaker.Say("Row 1, column 1: empty", Urgency::Polite);
     speaker.Say(".Two lines\n.the second with a dot", Urgency::Polite);
@@ -79,7 +78,7 @@ TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) 
     ::setenv("XDG_RUNTIME_DIR", Folder.Path().c_str(), 1);
     ::unsetenv("SPEECHD_ADDRESS");
     {
-      SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+      sdl::Speaker speaker(NarrationSetting::On, NoReader);
       speaker.Say("nobody hears this", Urgency::Polite);
       speaker.Say("nor this", Urgency::Assertive);
     }
@@ -92,7 +91,7 @@ TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) 
     ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + SocketPath).c_str(), 1);
   }
 
-  SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+  sdl::Speaker speaker(NarrationSetting::On, NoReader);
   speaker.Say("lost", Urgency::Polite);
   FakeSpeechServer server(SocketPath); // the player starts one during the game
   // Sentences said soon after a failed try are dropped (the first may have
@@ -107,7 +106,7 @@ TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) 
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AServerThatWentAwayIsReplacedByTheNextOne) {
-  SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+  sdl::Speaker speaker(NarrationSetting::On, NoReader);
   {
     FakeSpeechServer first(SocketPath);
     speaker.Say("to the first", Urgency::Polite);
@@ -126,7 +125,7 @@ TEST_F(SpeechDispatcherSpeakerTest, AServerThatWentAwayIsReplacedByTheNextOne) {
 
 TEST_F(SpeechDispatcherSpeakerTest, AStuckServerHoldsOnlyTheWorkerAndSixtyFourSentencesWait) {
   FakeSpeechServer server(SocketPath, /*held=*/true);
-  SpeechDispatcherSpeaker speaker(NarrationSetting::On, NoReader);
+  sdl::Speaker speaker(NarrationSetting::On, NoReader);
   speaker.Say("0", Urgency::Polite);
   ASSERT_EQ(server.WaitForClients(1, Patience), 1u); // the worker took "0" and waits on the server
   for (int i = 1; i <= 100; ++i)
@@ -141,7 +140,7 @@ TEST_F(SpeechDispatcherSpeakerTest, AStuckServerHoldsOnlyTheWorkerAndSixtyFourSe
 
 TEST_F(SpeechDispatcherSpeakerTest, TheGameEndsWhileTheServerNeverAnswers) {
   FakeSpeechServer server(SocketPath, /*held=*/true);
-  auto speaker = std::make_unique<SpeechDispatcherSpeaker>(NarrationSetting::On, NoReader);
+  auto speaker = std::make_unique<sdl::Speaker>(NarrationSetting::On, NoReader);
   speaker->Say("never answered", Urgency::Polite);
   ASSERT_EQ(server.WaitForClients(1, Patience), 1u);
   speaker.reset(); // returns: a hang here is the fault
@@ -166,7 +165,7 @@ TEST_F(SpeechDispatcherSpeakerTest, SpeaksOnlyWhenTheSettingOrTheDesktopsReaderS
                  std::to_string(c.ScreenReaderRuns));
     FakeSpeechServer server(SocketPath);
     const bool reader = c.ScreenReaderRuns;
-    SpeechDispatcherSpeaker speaker(c.Setting, [reader] { return reader; });
+    sdl::Speaker speaker(c.Setting, [reader] { return reader; });
     // The desktop is asked on the worker thread: give it the time to answer.
     const auto deadline = std::chrono::steady_clock::now() + (c.Speaks ? Patience : 300ms);
     while (speaker.Listening() != c.Speaks && std::chrono::steady_clock::now() < deadline)

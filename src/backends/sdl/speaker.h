@@ -22,7 +22,7 @@ namespace kelmo::sdl {
 // dropped, and the next one tries again. Only the start waits, at most a
 // quarter of a second, for the desktop's first answer, so a reader hears
 // the game's first words.
-class SpeechDispatcherSpeaker : public platform::Speaker {
+class Speaker : public platform::Speaker {
 public:
   // Whether the desktop's screen reader runs, asked on the worker thread
   // now and every few seconds while the setting leaves it to the desktop.
@@ -32,11 +32,11 @@ public:
   static constexpr std::size_t QueueLimit = 64;
 
   // The player's setting from the environment, and the desktop's own answer.
-  SpeechDispatcherSpeaker();
-  SpeechDispatcherSpeaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns);
-  ~SpeechDispatcherSpeaker() override;
-  SpeechDispatcherSpeaker(const SpeechDispatcherSpeaker &) = delete;
-  SpeechDispatcherSpeaker &operator=(const SpeechDispatcherSpeaker &) = delete;
+  Speaker();
+  Speaker(platform::NarrationSetting setting, ScreenReaderProbe screenReaderRuns);
+  ~Speaker() override;
+  Speaker(const Speaker &) = delete;
+  Speaker &operator=(const Speaker &) = delete;
 
   bool Listening() const override;
   void Say(const std::string &sentence, platform::Urgency urgency) override;
