@@ -2,7 +2,10 @@
 // the same game played by the game's own code (the seeded_game_script tool,
 // which the unit tests check and the desktop and Windows end-to-end tests
 // replay too): the first board, a move that clears its run, a refused move,
-// and play on to the full board and the game-over picture.
+// and play on to the full board and the game-over picture. After every press
+// the live regions say what the headless program says after the same press
+// of the same game (pinned in tests/headless/seeded_narration.txt): the
+// narration is the same on every backend.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -12,6 +15,46 @@ const {execFileSync} = require('child_process');
 const k = require('./kelmo_page');
 
 const Seed = 1;
+
+// What the headless program says after each press of the seeded game, press
+// by press: the indented sentences under each "click" line.
+function pinnedNarration() {
+  const file = path.join(__dirname, '..', 'headless', 'seeded_narration.txt');
+  const presses = [];
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    if (line.startsWith('click '))
+      presses.push([]);
+    else if (line.startsWith('  ') && presses.length)
+      presses[presses.length - 1].push(line.trim());
+  }
+  return presses;
+}
+
+// The end of the game cuts in (#kelmo-alert); the rest waits for a pause
+// (#kelmo-news). A handler's sentences go out together.
+const GameOverWords = 'Game over';
+async function hears(page, sentences, name) {
+  const want = {
+    polite: sentences.filter((s) => !s.startsWith(GameOverWords)).join(' '),
+    assertive: sentences.filter((s) => s.startsWith(GameOverWords)).join(' '),
+  };
+  const said = () => page.evaluate(() => ({
+    polite: document.getElementById('kelmo-news').textContent.replace(/\u00a0$/, ''),
+    assertive: document.getElementById('kelmo-alert').textContent.replace(/\u00a0$/, ''),
+  }));
+  try {
+    await k.until(page, (want) => {
+      const text = (id) => document.getElementById(id).textContent.replace(/\u00a0$/, '');
+      return text('kelmo-news') === want.polite &&
+             (want.assertive === '' || text('kelmo-alert') === want.assertive);
+    }, {arg: want, timeout: 10000});
+  } catch (error) {
+    const now = await said();
+    assert.equal(now.polite, want.polite, `${name}: the polite region`);
+    assert.equal(now.assertive, want.assertive, `${name}: the assertive region`);
+    throw error;
+  }
+}
 
 // A 24-bit bottom-up BMP's pixels as 0xRRGGBB numbers, row by row from the top.
 function bmpPixels(file) {
@@ -85,6 +128,9 @@ test('a whole game from a seed, as the game\'s code plays it', async () => {
     pictures[colour] = bmpPixels(path.join(k.siteDir, `kelmo0${colour}.bmp`));
   const gameOver = bmpPixels(path.join(k.siteDir, 'kelmo13.bmp'));
 
+  const narration = pinnedNarration();
+  assert.equal(narration.length, 2 * steps.length, 'the pinned narration has two presses a move');
+
   const game = await k.openGame({seed: Seed});
   const {page} = game;
   try {
@@ -101,11 +147,13 @@ test('a whole game from a seed, as the game\'s code plays it', async () => {
       await k.settle(page, shown);
       assert.equal(k.frameColour(await k.canvasPixels(page), step.from.row, step.from.col), k.Yellow,
                    `${name}: the ball is selected`);
+      await hears(page, narration[2 * i], `${name}, the ball pressed`);
       shown = await k.presents(page);
       await k.clickCell(page, step.to);
       await k.settle(page, shown);
       screen = await k.canvasPixels(page);
       assert.equal(colourRows(screen, pictures), step.rows, `${name}: the board`);
+      await hears(page, narration[2 * i + 1], `${name}, the goal pressed`);
       assert.equal(k.frameColour(screen, step.to.row, step.to.col), k.White, `${name}: the cursor frame`);
       const scoreNow = scorePicture(screen);
       if (step.score === score)
