@@ -1,27 +1,15 @@
 #include "platform/services/narration_choice.h"
+#include "support/narration_choices.h"
 
 #include <gtest/gtest.h>
 
-namespace kelmo::platform {
+namespace kelmo::testing {
 namespace {
 
-struct ChoiceCase {
-  NarrationSetting Setting;
-  bool ScreenReaderRuns;
-  bool Speaks;
-};
-
 TEST(NarrationChoice, TheSettingFirstThenTheScreenReader) {
-  const ChoiceCase cases[] = {
-      {NarrationSetting::Auto, false, false}, // a seeing player hears nothing new
-      {NarrationSetting::Auto, true, true},   {NarrationSetting::On, false, true},
-      {NarrationSetting::On, true, true},     {NarrationSetting::Off, false, false},
-      {NarrationSetting::Off, true, false}, // off is off, reader or not
-  };
-  for (const ChoiceCase &c : cases)
-    EXPECT_EQ(SpeaksNarration(c.Setting, c.ScreenReaderRuns), c.Speaks)
-        << "setting " << static_cast<int>(c.Setting) << ", reader " << c.ScreenReaderRuns;
+  for (const NarrationChoiceCase &c : NarrationChoices)
+    EXPECT_EQ(platform::SpeaksNarration(c.Setting, c.ScreenReaderRuns), c.Speaks) << Describe(c);
 }
 
 } // namespace
-} // namespace kelmo::platform
+} // namespace kelmo::testing

@@ -1,5 +1,6 @@
 #include "backends/sdl/speaker.h"
 #include "sdl/fake_speech_server.h"
+#include "support/narration_choices.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -147,22 +148,9 @@ TEST_F(SpeechDispatcherSpeakerTest, TheGameEndsWhileTheServerNeverAnswers) {
   SUCCEED();
 }
 
-struct DecisionCase {
-  NarrationSetting Setting;
-  bool ScreenReaderRuns;
-  bool Speaks;
-};
-
 TEST_F(SpeechDispatcherSpeakerTest, SpeaksOnlyWhenTheSettingOrTheDesktopsReaderSaysSo) {
-  const DecisionCase cases[] = {
-      {NarrationSetting::Auto, false, false},
-      {NarrationSetting::Auto, true, true},
-      {NarrationSetting::On, false, true},
-      {NarrationSetting::Off, true, false},
-  };
-  for (const DecisionCase &c : cases) {
-    SCOPED_TRACE("setting " + std::to_string(static_cast<int>(c.Setting)) + ", reader " +
-                 std::to_string(c.ScreenReaderRuns));
+  for (const NarrationChoiceCase &c : NarrationChoices) {
+    SCOPED_TRACE(Describe(c));
     FakeSpeechServer server(SocketPath);
     const bool reader = c.ScreenReaderRuns;
     sdl::Speaker speaker(c.Setting, [reader] { return reader; });

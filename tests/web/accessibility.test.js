@@ -10,24 +10,10 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
 
-// The accessibility tree's nodes, and the text a screen reader reads of a
-// node: its name, or the names of the text inside it.
-async function axTree(client) {
-  const {nodes} = await client.send('Accessibility.getFullAXTree');
-  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-  const property = (node, name) => (node.properties || []).find((p) => p.name === name)?.value.value;
-  const text = (node) => {
-    if (node.role?.value === 'StaticText')
-      return node.name?.value || '';
-    return (node.childIds || []).map((id) => byId.has(id) ? text(byId.get(id)) : '').join('');
-  };
-  return {nodes, property, text};
-}
-
 // What the live region of the given politeness says now, its no-break space
 // (a repeat) let go.
 async function spoken(client, politeness = 'polite') {
-  const tree = await axTree(client);
+  const tree = await k.axTree(client);
   // The text inside a live region is marked live too, and the page's status
   // line (loading, the end of the page) is a live region of its own: play
   // is told in the one that is neither.
@@ -46,7 +32,7 @@ test('the accessibility tree names the game, and the live region tells the start
     const client = await page.target().createCDPSession();
     await client.send('Accessibility.enable');
 
-    const tree = await axTree(client);
+    const tree = await k.axTree(client);
     const canvas = tree.nodes.find((node) => /^Kelmo: a ball game\b/.test(node.name?.value || ''));
     assert.ok(canvas, 'a node names the game');
     assert.equal(tree.property(canvas, 'focusable'), true, 'the game can take the focus');
@@ -102,7 +88,7 @@ test('?narration=off takes the grid and the sentences away, and the page looks t
       await k.settle(page);
       const client = await page.target().createCDPSession();
       await client.send('Accessibility.enable');
-      const tree = await axTree(client);
+      const tree = await k.axTree(client);
       const grids = tree.nodes.filter((node) => node.role?.value === 'grid');
       const live = tree.nodes.filter((node) => /^(polite|assertive)$/.test(tree.property(node, 'live')) &&
                                                tree.property(node, 'atomic') === true &&

@@ -297,8 +297,25 @@ async function cellPace(page, move, {timeout = 60000} = {}) {
   return (arrived - pressed) / (move.cells - 0.5);
 }
 
+// The accessibility tree as a screen reader gets it (DevTools'
+// Accessibility.getFullAXTree): its nodes, a property of a node, the text a
+// screen reader reads of a node (its name, or the names of the text inside
+// it), and a node's children.
+async function axTree(client) {
+  const {nodes} = await client.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const property = (node, name) => (node.properties || []).find((p) => p.name === name)?.value.value;
+  const text = (node) => {
+    if (node.role?.value === 'StaticText')
+      return node.name?.value || '';
+    return (node.childIds || []).map((id) => byId.has(id) ? text(byId.get(id)) : '').join('');
+  };
+  const children = (node) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean);
+  return {nodes, property, text, children};
+}
+
 module.exports = {
   openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
   clickCell, settle, presents, screenshot, watchPresents, watched, sleep, cellX, cellY, White, Yellow,
-  siteDir, TestSeed, untilDigit, cellPace, makeAMove, soundPicture,
+  siteDir, TestSeed, untilDigit, cellPace, makeAMove, soundPicture, axTree,
 };

@@ -11,20 +11,6 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const k = require('./kelmo_page');
 
-// The accessibility tree as a screen reader gets it.
-async function axTree(client) {
-  const {nodes} = await client.send('Accessibility.getFullAXTree');
-  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-  const property = (node, name) => (node.properties || []).find((p) => p.name === name)?.value.value;
-  const text = (node) => {
-    if (node.role?.value === 'StaticText')
-      return node.name?.value || '';
-    return (node.childIds || []).map((id) => byId.has(id) ? text(byId.get(id)) : '').join('');
-  };
-  const children = (node) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean);
-  return {nodes, property, text, children};
-}
-
 // What a live region of the given politeness says: its text as it stands
 // (a repeat carries a no-break space), and the words.
 function liveRegion(tree, politeness) {
@@ -143,7 +129,7 @@ test('a seeded game played to the full board by keyboard, from the accessibility
     await k.settle(page);
     const client = await page.target().createCDPSession();
     await client.send('Accessibility.enable');
-    let tree = await axTree(client);
+    let tree = await k.axTree(client);
     let board = gridBoard(tree);
     assert.match(liveRegion(tree, 'polite').words, /^New balls: .*\. Row 1, column 1: empty\. Ready\.$/);
     assert.equal(board.cells.filter((cell) => cell !== null).length, 5, 'five balls to start');
@@ -158,7 +144,7 @@ test('a seeded game played to the full board by keyboard, from the accessibility
       const shown = await k.presents(page);
       await page.keyboard.press(key);
       await k.settle(page, shown);
-      tree = await axTree(client);
+      tree = await k.axTree(client);
       board = gridBoard(tree);
       const said = liveRegion(tree, 'polite');
       return {...said, changed: said.raw !== before};

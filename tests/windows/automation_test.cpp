@@ -6,6 +6,7 @@
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
 #include "support/fakes.h"
+#include "support/narration_choices.h"
 
 #include <oleauto.h>
 
@@ -34,22 +35,9 @@ struct RecordingAnnouncer : windows::Announcer {
   std::vector<std::string> Heard;
 };
 
-struct DecisionCase {
-  NarrationSetting Setting;
-  bool ScreenReaderRuns;
-  bool Speaks;
-};
-
 TEST(AutomationSpeaker, AnnouncesOnlyWhenTheSettingOrTheScreenReaderFlagSaysSo) {
-  const DecisionCase cases[] = {
-      {NarrationSetting::Auto, false, false},
-      {NarrationSetting::Auto, true, true},
-      {NarrationSetting::On, false, true},
-      {NarrationSetting::Off, true, false},
-  };
-  for (const DecisionCase &c : cases) {
-    SCOPED_TRACE("setting " + std::to_string(static_cast<int>(c.Setting)) + ", reader " +
-                 std::to_string(c.ScreenReaderRuns));
+  for (const NarrationChoiceCase &c : NarrationChoices) {
+    SCOPED_TRACE(Describe(c));
     const bool reader = c.ScreenReaderRuns;
     windows::Speaker speaker(c.Setting, [reader] { return reader; });
     RecordingAnnouncer window;
