@@ -9,8 +9,13 @@ const k = require('./kelmo_page');
 const portrait = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const landscape = {...portrait, width: 844, height: 390};
 
-// Where the canvas and the lines are, and how far the page could scroll.
-const layout = (page) => page.evaluate(() => {
+// Where the canvas and the lines are, and how far the page could scroll,
+// once the page has laid itself out anew: a turned phone tells the page its
+// new size before the page has answered it, so the layout is read two frames
+// later.
+const layout = (page) => page.evaluate(() => new Promise((done) => {
+  requestAnimationFrame(() => requestAnimationFrame(done));
+})).then(() => page.evaluate(() => {
   const box = (id) => {
     const rect = document.getElementById(id).getBoundingClientRect();
     return {left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom, width: rect.width,
@@ -19,7 +24,7 @@ const layout = (page) => page.evaluate(() => {
   const root = document.scrollingElement;
   return {canvas: box('kelmo'), status: box('kelmo-status'), width: innerWidth, height: innerHeight,
           scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight};
-});
+}));
 
 function assertFits(view, label) {
   assert.ok(view.scrollWidth <= view.width && view.scrollHeight <= view.height,
