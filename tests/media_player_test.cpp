@@ -10,6 +10,7 @@
 #include "support/media_player_contract.h"
 #include "support/temp_dir.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -32,9 +33,9 @@ TEST_P(MediaPlayerTest, OpensWavCuesOneAtATimeAndRefusesOthers) {
   WriteWav(dir.File("long.wav"), 2.0);
   WriteBytes(dir.File("words.wav"), "this is not a sound at all, only words\n");
   std::filesystem::create_directory(dir.Path() / "folder.wav");
-  // Larger than any cue may be: refused before it is read.
+  // Larger than any cue may be (16 MB, and a byte): refused before it is read.
   WriteBytes(dir.File("huge.wav"), "RIFF");
-  std::filesystem::resize_file(dir.File("huge.wav"), platform::WavLimits::MaxFileBytes + 1);
+  std::filesystem::resize_file(dir.File("huge.wav"), std::uintmax_t{16} * 1024 * 1024 + 1);
 
   for (const CueCase &test : CueCases) {
     SCOPED_TRACE(test.File);

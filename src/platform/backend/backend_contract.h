@@ -38,7 +38,9 @@ struct NoPresenter {};
 // reporter, the sound, the process host and the speaker. They live as long
 // as the game, and are destroyed in the reverse order.
 template <class B> struct Pieces {
-  explicit Pieces(const WindowSpec &spec) : Screen(spec.ClientWidth, spec.ClientHeight, Text) {}
+  // The canvas is the size of the window's client area.
+  explicit Pieces(const WindowSpec &window)
+      : Screen(window.ClientWidth, window.ClientHeight, Text) {}
   Pieces(const Pieces &) = delete;
   Pieces &operator=(const Pieces &) = delete;
 
