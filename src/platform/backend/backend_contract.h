@@ -55,57 +55,64 @@ template <class B> struct Pieces {
 
 namespace contract {
 
+// A piece the game makes itself, without arguments, and uses through one of
+// the platform's interfaces.
+template <class Piece, class Interface>
+concept MadeWithoutArguments =
+    std::derived_from<Piece, Interface> && std::default_initializable<Piece>;
+
+// Each concept asks for the name first, so that a missing piece fails its
+// own check, with its own message below, and not an error deep inside.
 template <class B>
 concept HasSystem = requires {
   typename B::System;
-}
-&&std::default_initializable<typename B::System>;
+  requires std::default_initializable<typename B::System>;
+};
 
 template <class B>
 concept HasTextRasterizer = requires {
   typename B::TextRasterizer;
-}
-&&std::derived_from<typename B::TextRasterizer, TextRasterizer>
-    &&std::default_initializable<typename B::TextRasterizer>;
+  requires MadeWithoutArguments<typename B::TextRasterizer, TextRasterizer>;
+};
 
 template <class B>
 concept HasReporter = requires {
   typename B::Reporter;
-}
-&&std::derived_from<typename B::Reporter, ErrorReporter>
-    &&std::default_initializable<typename B::Reporter>;
+  requires MadeWithoutArguments<typename B::Reporter, ErrorReporter>;
+};
 
 template <class B>
 concept HasMediaPlayer = requires {
   typename B::MediaPlayer;
-}
-&&std::derived_from<typename B::MediaPlayer, MediaPlayer>
-    &&std::default_initializable<typename B::MediaPlayer>;
+  requires MadeWithoutArguments<typename B::MediaPlayer, MediaPlayer>;
+};
 
 template <class B>
 concept HasProcessHost = requires {
   typename B::ProcessHost;
-}
-&&std::derived_from<typename B::ProcessHost, ProcessHost>
-    &&std::default_initializable<typename B::ProcessHost>;
+  requires MadeWithoutArguments<typename B::ProcessHost, ProcessHost>;
+};
 
 template <class B>
 concept HasSpeaker = requires {
   typename B::Speaker;
-}
-&&std::derived_from<typename B::Speaker, Speaker> &&std::default_initializable<typename B::Speaker>;
+  requires MadeWithoutArguments<typename B::Speaker, Speaker>;
+};
 
 template <class B>
 concept HasPresenter = requires {
   typename B::Presenter;
 };
 
+// Opened from its place and caption, the icon, the pieces and the session
+// around them.
 template <class B>
-concept HasWindow = requires {
+concept HasWindow = requires(const WindowSpec &place, const Bitmap &icon, Pieces<B> &pieces,
+                             GameSession &game) {
   typename B::Window;
-}
-&&std::derived_from<typename B::Window, WindowPort> &&std::constructible_from<
-    typename B::Window, const WindowSpec &, const Bitmap &, Pieces<B> &, GameSession &>;
+  requires std::derived_from<typename B::Window, WindowPort>;
+  {typename B::Window(place, icon, pieces, game)};
+};
 
 template <class B>
 concept HasFileAccess = requires(const std::string &name, std::uintmax_t bytes) {
