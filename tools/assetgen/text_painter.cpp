@@ -1,7 +1,5 @@
 #include "text_painter.h"
 
-#include "os/linux/ttf_coverage.h"
-
 #include <SDL_ttf.h>
 
 #include <cmath>
@@ -58,11 +56,10 @@ TTF_Font *TextPainter::Font(int pixelSize) {
 
 InkMask TextPainter::Render(std::string_view text, int pixelSize) {
   std::string line(text), error;
-  const platform::TtfCoverage drawn = platform::RenderTtfCoverage(Font(pixelSize), line, error);
-  if (drawn.Alpha.empty() && !error.empty())
+  const InkMask drawn = platform::RenderTtfCoverage(Font(pixelSize), line, error);
+  if (drawn.Coverage.empty() && !error.empty())
     throw std::runtime_error("cannot render \"" + line + "\": " + error);
-  InkMask full{drawn.Width, drawn.Height, drawn.Alpha};
-  return Trim(full);
+  return Trim(drawn);
 }
 
 void PaintMask(art::Image &image, const InkMask &mask, int x, int y, const Paint &paint,

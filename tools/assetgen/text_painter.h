@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/linux/ttf_coverage.h"
 #include "shapes.h"
 
 #include <cstdint>
@@ -11,13 +12,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace kelmo::assetgen {
 
-// How much of each pixel the glyphs cover, 0 to 255, cut to the ink.
-struct InkMask {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint8_t> Coverage;
-  std::uint8_t At(int x, int y) const { return Coverage[static_cast<std::size_t>(y) * Width + x]; }
-};
+// How much of each pixel the glyphs cover, 0 to 255, as the game's text is
+// drawn, and cut to the ink.
+using InkMask = platform::TtfCoverage;
 
 // Renders words anti-aliased with one face at any pixel size.
 class TextPainter {

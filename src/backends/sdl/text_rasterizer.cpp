@@ -82,7 +82,7 @@ const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view te
 
   std::string error;
   const TtfCoverage drawn = RenderTtfCoverage(ttf, line, error);
-  if (drawn.Alpha.empty() && !error.empty())
+  if (drawn.Coverage.empty() && !error.empty())
     throw PlatformError(FontName(font), error);
   int width = std::min(mask.Width, drawn.Width), height = std::min(mask.Height, drawn.Height);
   for (int y = 0; y < height; ++y)

@@ -28,13 +28,13 @@ TtfCoverage RenderTtfCoverage(TTF_Font *font, const std::string &line, std::stri
   }
   // The alpha of each white pixel is its coverage.
   TtfCoverage coverage{argb->w, argb->h, {}};
-  coverage.Alpha.reserve(static_cast<std::size_t>(argb->w) * argb->h);
+  coverage.Coverage.reserve(static_cast<std::size_t>(argb->w) * argb->h);
   for (int y = 0; y < argb->h; ++y) {
     auto *row =
         reinterpret_cast<const std::uint32_t *>(static_cast<const std::uint8_t *>(argb->pixels) +
                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x)
-      coverage.Alpha.push_back(static_cast<std::uint8_t>(row[x] >> 24));
+      coverage.Coverage.push_back(static_cast<std::uint8_t>(row[x] >> 24));
   }
   return coverage;
 }

@@ -13,8 +13,8 @@ namespace kelmo::platform {
 struct TtfCoverage {
   int Width = 0;
   int Height = 0;
-  std::vector<std::uint8_t> Alpha;
-  std::uint8_t At(int x, int y) const { return Alpha[static_cast<std::size_t>(y) * Width + x]; }
+  std::vector<std::uint8_t> Coverage;
+  std::uint8_t At(int x, int y) const { return Coverage[static_cast<std::size_t>(y) * Width + x]; }
 };
 
 // Draws the line anti-aliased in the open font. Both the game's text and the
