@@ -4,6 +4,7 @@
 #include "platform/drawing/canvas.h"
 #include "platform/services/speaker.h"
 #include "support/fakes.h"
+#include "support/test_form.h"
 
 #include <string>
 #include <vector>
@@ -26,24 +27,15 @@ public:
 
 // The form with its narration, on the same fakes as TestForm, pictures of
 // one pixel and text of none.
-struct NarratedTestForm {
+struct NarratedTestForm : FormFakes {
   NarratedTestForm();
 
   TForm1 &Game() { return Narrated.Form(); }
 
-  // As TestForm::SetField: '.' empty, a digit a ball of that colour; the
-  // cursor on 1, 1, nothing selected, sound on, score 0.
-  void SetField(const std::vector<std::string> &rows);
+  void SetField(const std::vector<std::string> &rows) { testing::SetField(Game(), rows); }
   // A mouse press at the centre of field cell (row, col), 1 to 9.
   void PressCell(int row, int col);
 
-  BoxTextRasterizer Text;
-  platform::Canvas Canvas;
-  RecordingMediaPlayer Player;
-  ScriptedClock Clock;
-  ScriptedRandom Random;
-  ThrowingHost Host;
-  ScriptedStalls Stalls;
   RecordingSpeaker Voice;
   NarratedForm Narrated;
 };

@@ -30,9 +30,9 @@ std::pair<int, int> PictureSize(int k) {
 }
 } // namespace
 
-TestForm::TestForm()
-    : Canvas(TForm1::ClientWidth, TForm1::ClientHeight, Text),
-      Form(FormServices{Canvas, Player, Clock, Random, Host, Stalls}) {
+FormFakes::FormFakes() : Canvas(TForm1::ClientWidth, TForm1::ClientHeight, Text) {}
+
+TestForm::TestForm() : Form(Services()) {
   Form.AppDir = "/game";
   for (int k = 0; k < TForm1::PictureCount; ++k) {
     auto [width, height] = PictureSize(k);
@@ -42,31 +42,31 @@ TestForm::TestForm()
   }
 }
 
-void TestForm::ClearBoard() {
+void ClearBoard(TForm1 &form) {
   for (int r = 1; r <= BoardSize; ++r)
     for (int c = 1; c <= BoardSize; ++c)
-      Form.Board[r][c] =
+      form.Board[r][c] =
           (r == 1 || r == BoardSize || c == 1 || c == BoardSize) ? BorderCode : EmptyCode;
-  Form.CursorRow = Form.CursorCol = 1;
-  Form.NoSelection = 1;
-  Form.FrameMode = 1;
-  Form.SoundOn = 1;
-  Form.Score = 0;
-  Form.GameOver = 0;
+  form.CursorRow = form.CursorCol = 1;
+  form.NoSelection = 1;
+  form.FrameMode = 1;
+  form.SoundOn = 1;
+  form.Score = 0;
+  form.GameOver = 0;
 }
 
-void TestForm::DrawCheaply() {
-  Text.Blank = true;
+void DrawCheaply(TForm1 &form, BoxTextRasterizer &text) {
+  text.Blank = true;
   for (int k = 0; k < TForm1::PictureCount; ++k)
-    Form.Pictures[k].Assign(1, 1, {platform::OpaquePixel(PictureColor(k))});
+    form.Pictures[k].Assign(1, 1, {platform::OpaquePixel(PictureColor(k))});
 }
 
-void TestForm::SetField(const std::vector<std::string> &rows) {
-  ClearBoard();
+void SetField(TForm1 &form, const std::vector<std::string> &rows) {
+  ClearBoard(form);
   for (int r = 0; r < 9 && r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < 9 && c < static_cast<int>(rows[r].size()); ++c) {
       char cell = rows[r][c];
-      Form.Board[r + 2][c + 2] = cell == '.' ? std::string(EmptyCode) : std::string("1") + cell;
+      form.Board[r + 2][c + 2] = cell == '.' ? std::string(EmptyCode) : std::string("1") + cell;
     }
 }
 

@@ -9,11 +9,10 @@
 
 namespace kelmo::testing {
 
-// A TForm1 on an in-memory canvas with recording fakes around it: build it,
-// place balls, call the handlers, and look at the board, the cues and the
-// pixels.
-struct TestForm {
-  TestForm();
+// The recording fakes a form is made on, and the in-memory canvas it draws on.
+struct FormFakes {
+  FormFakes();
+  FormServices Services() { return {Canvas, Player, Clock, Random, Host, Stalls}; }
 
   BoxTextRasterizer Text;
   platform::Canvas Canvas;
@@ -22,20 +21,34 @@ struct TestForm {
   ScriptedRandom Random;
   ThrowingHost Host;
   ScriptedStalls Stalls;
+};
+
+// A board in a known state: the border "09", the field empty, the cursor on
+// 1, 1, no selection, sound on, score 0.
+void ClearBoard(TForm1 &form);
+// The board cleared, then the play field laid out from nine rows of nine
+// characters: '.' is an empty cell, a digit 1 to 7 a ball of that colour.
+void SetField(TForm1 &form, const std::vector<std::string> &rows);
+// Pictures of one pixel and text of none.
+void DrawCheaply(TForm1 &form, BoxTextRasterizer &text);
+
+// A TForm1 on the fakes: build it, place balls, call the handlers, and look
+// at the board, the cues and the pixels.
+struct TestForm : FormFakes {
+  TestForm();
+
   TForm1 Form;
 
-  // A board in a known state: the border "09", the field empty, the cursor
-  // on 1, 1, no selection, sound on, pictures as solid squares of distinct
-  // colours so that drawings can be told apart.
-  void ClearBoard();
+  // The board in a known state (the free ClearBoard); the pictures are solid
+  // squares of distinct colours from the start, so that drawings can be told
+  // apart.
+  void ClearBoard() { testing::ClearBoard(Form); }
 
-  // Pictures of one pixel and text of none: for long runs that check the
-  // game and not the screen, where full drawings would only cost time.
-  void DrawCheaply();
+  // For long runs that check the game and not the screen, where full
+  // drawings would only cost time.
+  void DrawCheaply() { testing::DrawCheaply(Form, Text); }
 
-  // Lays out the play field from nine rows of nine characters: '.' is an
-  // empty cell, a digit 1 to 7 a ball of that colour.
-  void SetField(const std::vector<std::string> &rows);
+  void SetField(const std::vector<std::string> &rows) { testing::SetField(Form, rows); }
   // The play field as nine such rows.
   std::vector<std::string> Field() const;
 
