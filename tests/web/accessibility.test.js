@@ -29,8 +29,7 @@ test('the accessibility tree names the game, and the live region tells the start
   const {page} = game;
   try {
     await k.settle(page);
-    const client = await page.target().createCDPSession();
-    await client.send('Accessibility.enable');
+    const client = await k.accessibilityOf(page);
 
     const tree = await k.axTree(client);
     const canvas = tree.nodes.find((node) => /^Kelmo: a ball game\b/.test(node.name?.value || ''));
@@ -67,8 +66,7 @@ test('the live region cuts in for a file that could not be loaded, met in the mi
   const {page} = game;
   try {
     await k.settle(page);
-    const client = await page.target().createCDPSession();
-    await client.send('Accessibility.enable');
+    const client = await k.accessibilityOf(page);
     assert.equal(await spoken(client, 'assertive'), '');
     await k.makeAMove(page);
     assert.equal(await spoken(client, 'assertive'), 'Not loaded: arrow.wav: No such file or directory');
@@ -86,8 +84,7 @@ test('?narration=off takes the grid and the sentences away, and the page looks t
     const {page} = game;
     try {
       await k.settle(page);
-      const client = await page.target().createCDPSession();
-      await client.send('Accessibility.enable');
+      const client = await k.accessibilityOf(page);
       const tree = await k.axTree(client);
       const grids = tree.nodes.filter((node) => node.role?.value === 'grid');
       const live = tree.nodes.filter((node) => /^(polite|assertive)$/.test(tree.property(node, 'live')) &&

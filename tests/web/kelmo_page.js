@@ -314,8 +314,16 @@ async function axTree(client) {
   return {nodes, property, text, children};
 }
 
+// A DevTools session on the page that reads its accessibility tree.
+async function accessibilityOf(page) {
+  const client = await page.target().createCDPSession();
+  await client.send('Accessibility.enable');
+  return client;
+}
+
 module.exports = {
   openGame, until, canvasPixels, fieldHash, readField, cellPicture, frameColour, findMove, clickCanvas,
   clickCell, settle, presents, screenshot, watchPresents, watched, sleep, cellX, cellY, White, Yellow,
   siteDir, TestSeed, untilDigit, cellPace, makeAMove, soundPicture, axTree,
+  accessibilityOf,
 };

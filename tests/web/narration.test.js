@@ -127,8 +127,7 @@ test('a seeded game played to the full board by keyboard, from the accessibility
   const {page} = game;
   try {
     await k.settle(page);
-    const client = await page.target().createCDPSession();
-    await client.send('Accessibility.enable');
+    const client = await k.accessibilityOf(page);
     let tree = await k.axTree(client);
     let board = gridBoard(tree);
     assert.match(liveRegion(tree, 'polite').words, /^New balls: .*\. Row 1, column 1: empty\. Ready\.$/);
