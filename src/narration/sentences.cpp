@@ -1,71 +1,93 @@
 #include "narration/sentences.h"
 
 #include "art/ball_marks.h"
+#include "narration/spoken_language.h"
 
-#include <array>
 #include <cctype>
-#include <utility>
+#include <cstdint>
 
 namespace kelmo {
 
 namespace {
-// The one table of the narration's words.
-constexpr std::array<std::pair<Sentence, const char *>, 21> Words = {{
-    {Sentence::Refused, "No way to that cell."},
-    {Sentence::Moved, "{1}, moved to {2}."},
-    {Sentence::Run, "{1} run of {2} balls removed, {3} points."},
-    {Sentence::Score, "Score {1}."},
-    {Sentence::NewBall, "New ball: {1}."},
-    {Sentence::NewBalls, "New balls: {1}."},
-    {Sentence::PlacedBall, "{1}, at {2}"},
-    {Sentence::GameOver, "Game over, the board is full. Final score {1}. Press F2 for a new game."},
-    {Sentence::Cell, "{1}: {2}."},
-    {Sentence::CellLabel, "{1}: {2}"},
-    {Sentence::Empty, "empty"},
-    {Sentence::Ball, "{1} ball, {2} mark"},
-    {Sentence::UnknownBall, "ball"},
-    {Sentence::Place, "row {1}, column {2}"},
-    {Sentence::Selected, "Selected: {1}, {2}."},
-    {Sentence::Deselected, "No ball selected."},
-    {Sentence::NewGame, "New game."},
-    {Sentence::SoundOn, "Sound on."},
-    {Sentence::SoundOff, "Sound off."},
-    {Sentence::PleaseWait, "Please wait."},
-    {Sentence::Ready, "Ready."},
-}};
+constexpr Sentence ColourNames[] = {Sentence::Red,    Sentence::Green,   Sentence::Blue,
+                                    Sentence::Yellow, Sentence::SkyBlue, Sentence::Purple};
 
-// Colours 2 to 7 as the game names them.
-constexpr std::array<const char *, 6> Colours = {"red",    "green",    "blue",
-                                                 "yellow", "sky blue", "purple"};
-
-const char *MarkName(art::MarkShape shape) {
+Sentence MarkName(art::MarkShape shape) {
   switch (shape) {
   case art::MarkShape::Triangle:
-    return "triangle";
+    return Sentence::TriangleMark;
   case art::MarkShape::Plus:
-    return "plus";
+    return Sentence::PlusMark;
   case art::MarkShape::Ring:
-    return "ring";
+    return Sentence::RingMark;
   case art::MarkShape::Square:
-    return "square";
+    return Sentence::SquareMark;
   case art::MarkShape::Diamond:
-    return "diamond";
+    return Sentence::DiamondMark;
   case art::MarkShape::Bars:
-    return "two bars";
+    return Sentence::TwoBarsMark;
   }
-  return "";
-}
-
-const char *WordsOf(Sentence sentence) {
-  for (const auto &[key, words] : Words)
-    if (key == sentence)
-      return words;
-  return "";
+  return Sentence::UnknownBall;
 }
 } // namespace
 
+// The one table of the narration's words. Each entry's key is its
+// enumerator's name.
+#define KELMO_WORDS(name, words)                                                                   \
+  case Sentence::name:                                                                             \
+    return Wording {                                                                               \
+#name, words, {}, 0                                                                          \
+    }
+Wording WordingOf(Sentence sentence) {
+  switch (sentence) {
+    KELMO_WORDS(Refused, "No way to that cell.");
+    KELMO_WORDS(Moved, "{1}, moved to {2}.");
+    KELMO_WORDS(Run, "{1} run of {2} balls removed, {3} points.");
+    KELMO_WORDS(Score, "Score {1}.");
+    KELMO_WORDS(NewBall, "New ball: {1}.");
+    KELMO_WORDS(NewBalls, "New balls: {1}.");
+    KELMO_WORDS(PlacedBall, "{1}, at {2}");
+    KELMO_WORDS(GameOver,
+                "Game over, the board is full. Final score {1}. Press F2 for a new game.");
+    KELMO_WORDS(Cell, "{1}: {2}.");
+    KELMO_WORDS(CellLabel, "{1}: {2}");
+    KELMO_WORDS(Empty, "empty");
+    KELMO_WORDS(Ball, "{1} ball, {2} mark");
+    KELMO_WORDS(UnknownBall, "ball");
+    KELMO_WORDS(Place, "row {1}, column {2}");
+    KELMO_WORDS(Selected, "Selected: {1}, {2}.");
+    KELMO_WORDS(Deselected, "No ball selected.");
+    KELMO_WORDS(NewGame, "New game.");
+    KELMO_WORDS(SoundOn, "Sound on.");
+    KELMO_WORDS(SoundOff, "Sound off.");
+    KELMO_WORDS(PleaseWait, "Please wait.");
+    KELMO_WORDS(Ready, "Ready.");
+    KELMO_WORDS(Red, "red");
+    KELMO_WORDS(Green, "green");
+    KELMO_WORDS(Blue, "blue");
+    KELMO_WORDS(Yellow, "yellow");
+    KELMO_WORDS(SkyBlue, "sky blue");
+    KELMO_WORDS(Purple, "purple");
+    KELMO_WORDS(TriangleMark, "triangle");
+    KELMO_WORDS(PlusMark, "plus");
+    KELMO_WORDS(RingMark, "ring");
+    KELMO_WORDS(SquareMark, "square");
+    KELMO_WORDS(DiamondMark, "diamond");
+    KELMO_WORDS(TwoBarsMark, "two bars");
+  }
+  return Wording{};
+}
+#undef KELMO_WORDS
+
+std::string_view WordsFor(Sentence sentence, long count) {
+  const Wording wording = WordingOf(sentence);
+  if (wording.CountSlot == 0)
+    return SpokenWords(wording.Key, wording.One);
+  return SpokenWords(wording.Key, wording.One, wording.Many, static_cast<std::uint64_t>(count));
+}
+
 std::string Phrase(Sentence sentence, std::initializer_list<std::string> values) {
-  const std::string words = WordsOf(sentence);
+  const std::string_view words = WordsFor(sentence, 1);
   std::string text;
   for (std::size_t k = 0; k < words.size(); ++k) {
     std::size_t slot = words[k] == '{' && k + 2 < words.size() && words[k + 2] == '}'
@@ -86,13 +108,13 @@ std::string PlaceName(int row, int column) {
 }
 
 std::string ColourName(int colour) {
-  return colour >= 2 && colour <= 7 ? Colours[colour - 2] : "";
+  return colour >= 2 && colour <= 7 ? Phrase(ColourNames[colour - 2]) : "";
 }
 
 std::string BallName(int colour) {
   if (colour < 2 || colour > 7)
     return Phrase(Sentence::UnknownBall);
-  return Phrase(Sentence::Ball, {ColourName(colour), MarkName(art::BallMark(colour))});
+  return Phrase(Sentence::Ball, {ColourName(colour), Phrase(MarkName(art::BallMark(colour)))});
 }
 
 std::string Capitalised(std::string text) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace kelmo {
 
@@ -30,7 +31,36 @@ enum class Sentence {
   SoundOff,
   PleaseWait,
   Ready,
+  // Names.
+  Red,
+  Green,
+  Blue,
+  Yellow,
+  SkyBlue,
+  Purple,
+  TriangleMark,
+  PlusMark,
+  RingMark,
+  SquareMark,
+  DiamondMark,
+  TwoBarsMark,
 };
+
+// One entry of the table: its key (the enumerator's name, stable for a
+// translation's context) and its words.
+struct Wording {
+  std::string_view Key;
+  std::string_view One;
+  std::string_view Many;
+  int CountSlot = 0;
+};
+
+// The table's entry for a sentence.
+Wording WordingOf(Sentence sentence);
+
+// The words for a sentence in the spoken language: the one place a
+// translation plugs in.
+std::string_view WordsFor(Sentence sentence, long count);
 
 // The sentence with its values filled in.
 std::string Phrase(Sentence sentence, std::initializer_list<std::string> values = {});

@@ -7,6 +7,7 @@
 #include "backends/headless/text_rasterizer.h"
 #include "backends/headless/window.h"
 #include "os/posix/file_access.h"
+#include "os/posix/locale_languages.h"
 #include "platform/backend/backend_contract.h"
 
 // The template of a backend's table (platform/backend/backend_contract.h):
@@ -34,6 +35,9 @@ struct Backend {
   using Window = headless::Window;
   // Regular files only, through POSIX.
   using FileAccess = posix::FileAccess;
+
+  // The locale's languages, as gettext reads them.
+  static std::vector<std::string> PlayerLanguages() { return posix::LocaleLanguages(); }
 
   // The error stream has said it already.
   static void ShowSetUpFailure(const char *) {}

@@ -9,6 +9,7 @@
 #include "backends/sdl/video.h"
 #include "backends/sdl/window.h"
 #include "os/posix/file_access.h"
+#include "os/posix/locale_languages.h"
 #include "platform/backend/backend_contract.h"
 
 // The Linux desktop's pieces (platform/backend/backend_contract.h).
@@ -25,6 +26,9 @@ struct Backend {
   using Presenter = sdl::Presenter;
   using Window = sdl::Window;
   using FileAccess = posix::FileAccess;
+
+  // The locale's languages, as gettext reads them.
+  static std::vector<std::string> PlayerLanguages() { return posix::LocaleLanguages(); }
 
   // No display or no font to show a box with: the error stream is all there is.
   static void ShowSetUpFailure(const char *) {}

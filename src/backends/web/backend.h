@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/web/browser_languages.h"
 #include "backends/web/media_player.h"
 #include "backends/web/presenter.h"
 #include "backends/web/process_host.h"
@@ -25,6 +26,9 @@ struct Backend {
   using Presenter = web::Presenter;
   using Window = web::Window;
   using FileAccess = posix::FileAccess;
+
+  // The browser's preferred languages.
+  static std::vector<std::string> PlayerLanguages() { return BrowserLanguages(); }
 
   // The browser's console has it on its error stream.
   static void ShowSetUpFailure(const char *) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/windows/file_access.h"
+#include "backends/windows/interface_languages.h"
 #include "backends/windows/media_player.h"
 #include "backends/windows/presenter.h"
 #include "backends/windows/process_host.h"
@@ -24,6 +25,9 @@ struct Backend {
   using Presenter = windows::Presenter;
   using Window = windows::Window;
   using FileAccess = windows::FileAccess;
+
+  // The user's interface languages.
+  static std::vector<std::string> PlayerLanguages() { return InterfaceLanguages(); }
 
   // A program started from Explorer has no console: a box says it too.
   static void ShowSetUpFailure(const char *what);

@@ -122,6 +122,11 @@ concept HasFileAccess = requires(const std::string &name, std::uintmax_t bytes) 
 };
 
 template <class B>
+concept HasPlayerLanguages = requires {
+  { B::PlayerLanguages() } -> std::same_as<std::vector<std::string>>;
+};
+
+template <class B>
 concept HasSetUpFailure = requires(const char *what) {
   { B::ShowSetUpFailure(what) } -> std::same_as<void>;
 };
@@ -159,6 +164,9 @@ template <class B> constexpr bool CheckBackend() {
   static_assert(contract::HasFileAccess<B>,
                 "the backend names no FileAccess: static ReadWholeFile and RequireReadableFile "
                 "(platform/services/file_access.h)");
+  static_assert(contract::HasPlayerLanguages<B>,
+                "the backend names no PlayerLanguages(): the player's languages, most wanted "
+                "first, as the system keeps them, for the narration to speak");
   static_assert(
       contract::HasSetUpFailure<B>,
       "the backend names no ShowSetUpFailure(const char *): how a failure before the window "
