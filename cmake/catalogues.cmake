@@ -47,6 +47,7 @@ find_program(KELMO_MSGCAT msgcat REQUIRED)
 find_program(KELMO_MSGMERGE msgmerge REQUIRED)
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools/potgen ${CMAKE_BINARY_DIR}/tools/potgen)
 set(KELMO_POT ${KELMO_CATALOGUE_DIR}/kelmo.pot)
+# The desktop entry's words to translate: not the game's name.
 set(KELMO_DESKTOP_KEYWORDS -k -kGenericName -kComment -kKeywords)
 set(KELMO_METAINFO_ITS /usr/share/gettext/its/metainfo.its)
 add_custom_command(

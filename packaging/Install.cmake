@@ -50,8 +50,29 @@ set(KELMO_SCREENSHOT_URL "" CACHE STRING "A screenshot of the game, for software
 set(KELMO_METAINFO_TEMPLATE ${CMAKE_SOURCE_DIR}/packaging/kelmo.metainfo.xml.in)
 set(KELMO_METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${KELMO_APPSTREAM_ID}.metainfo.xml)
 include(${CMAKE_SOURCE_DIR}/packaging/write_metainfo.cmake)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/${KELMO_APPSTREAM_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The metainfo and the desktop entry carry each language of po/ (msgfmt, by
+# gettext's rules for each format), translated at build time; the entry's
+# command is filled in at install time, into the translated template.
+set(KELMO_TRANSLATED_DIR ${CMAKE_BINARY_DIR}/packaging/translated)
+set(KELMO_TRANSLATED_METAINFO ${KELMO_TRANSLATED_DIR}/${KELMO_APPSTREAM_ID}.metainfo.xml)
+set(KELMO_TRANSLATED_DESKTOP_TEMPLATE ${KELMO_TRANSLATED_DIR}/kelmo.desktop.in)
+list(TRANSFORM KELMO_LANGUAGES PREPEND ${KELMO_PO_DIR}/ OUTPUT_VARIABLE KELMO_PO_FILES)
+list(TRANSFORM KELMO_PO_FILES APPEND .po)
+add_custom_command(
+  OUTPUT ${KELMO_TRANSLATED_METAINFO} ${KELMO_TRANSLATED_DESKTOP_TEMPLATE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${KELMO_TRANSLATED_DIR}
+  COMMAND ${KELMO_MSGFMT} --xml --template=${KELMO_METAINFO_FILE} -d ${KELMO_PO_DIR}
+          -o ${KELMO_TRANSLATED_METAINFO}
+  COMMAND ${KELMO_MSGFMT} --desktop --template=${CMAKE_SOURCE_DIR}/packaging/kelmo.desktop.in
+          -d ${KELMO_PO_DIR} -o ${KELMO_TRANSLATED_DESKTOP_TEMPLATE}
+  DEPENDS ${KELMO_METAINFO_FILE} ${CMAKE_SOURCE_DIR}/packaging/kelmo.desktop.in ${KELMO_PO_FILES}
+          ${KELMO_PO_DIR}/LINGUAS
+  COMMENT "Translating the metainfo and the desktop entry"
+  VERBATIM)
+add_custom_target(kelmo_translated_metadata ALL DEPENDS ${KELMO_TRANSLATED_METAINFO}
+                                                        ${KELMO_TRANSLATED_DESKTOP_TEMPLATE})
+install(FILES ${KELMO_TRANSLATED_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The desktop entry names the command by its absolute path, which only the
 # install step knows.

@@ -1,6 +1,5 @@
 #include "narration/spoken_language.h"
 
-#include "narration/embedded_catalogues.h"
 #include "narration/language_choice.h"
 #include "narration/message_catalogue.h"
 
@@ -27,14 +26,19 @@ std::string SpokenLanguage() {
 }
 
 void ChooseSpokenLanguage(const std::vector<std::string> &preferred) {
+  ChooseSpokenLanguage(preferred, EmbeddedCatalogues());
+}
+
+void ChooseSpokenLanguage(const std::vector<std::string> &preferred,
+                          std::span<const EmbeddedCatalogue> catalogues) {
   std::vector<std::string> spoken = {"en"};
-  for (const EmbeddedCatalogue &catalogue : EmbeddedCatalogues())
+  for (const EmbeddedCatalogue &catalogue : catalogues)
     spoken.emplace_back(catalogue.Language);
   const std::string language = ChooseLanguage(preferred, spoken);
 
   Spoken &chosen = Chosen();
   chosen = Spoken{};
-  for (const EmbeddedCatalogue &catalogue : EmbeddedCatalogues()) {
+  for (const EmbeddedCatalogue &catalogue : catalogues) {
     if (catalogue.Language != language)
       continue;
     std::string error;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "narration/embedded_catalogues.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +22,9 @@ std::string SpokenLanguage();
 // A catalogue that cannot be read is said on the error stream, and the
 // game speaks English.
 void ChooseSpokenLanguage(const std::vector<std::string> &preferred);
+// The same among the given catalogues rather than those built in.
+void ChooseSpokenLanguage(const std::vector<std::string> &preferred,
+                          std::span<const EmbeddedCatalogue> catalogues);
 
 // A sentence's words in the spoken language: the catalogue's translation of
 // `english` under the sentence's `key`, or the English words themselves where

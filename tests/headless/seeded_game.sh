@@ -8,12 +8,16 @@
 # move; and the same input gives the same screens again, with the narration
 # switched off (KELMO_NARRATION=off), which says nothing and changes nothing
 # else. The narration, each click and the sentences said after it, is pinned
-# in <narration>: a change shows as a diff of the sentences.
+# in <narration>: a change shows as a diff of the sentences. The player's
+# language is English there (the C locale); each further <setting>
+# <narration> plays the game again with the locale's variables set so
+# ("LANG=en_GB.UTF-8 LANGUAGE=fr"), its narration pinned in that file.
 #
-# Usage: bash seeded_game.sh <game dir> <seeded_game_script> <narration>
+# Usage: bash seeded_game.sh <game dir> <seeded_game_script> <narration> [<setting> <narration>]...
 # (ImageMagick's convert turns the ball pictures into the form pixels.py reads)
 set -euo pipefail
 game_dir=$1 script=$2 pinned=$3
+shift 3
 readonly Seed=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,8 +41,11 @@ while read -r kind what fr fc tr tc _; do
 done <"$work/expected.txt" >>"$work/input.txt"
 [ "$steps" -gt 10 ] || fail "the tool played only $steps moves"
 
-play() { (cd "$game_dir" && KELMO_SEED=$Seed ./kelmo) <"$work/input.txt" >"$1" 2>"$1.err" ||
-  fail "kelmo ended with status $?: $(tail -n3 "$1.err")"; }
+# play <output> [<setting>...]: the game in the C locale unless a setting says otherwise.
+play() {
+  (cd "$game_dir" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "${@:2}" KELMO_SEED=$Seed ./kelmo) \
+    <"$work/input.txt" >"$1" 2>"$1.err" || fail "kelmo ended with status $?: $(tail -n3 "$1.err")"
+}
 play "$work/first.txt"
 KELMO_NARRATION=off play "$work/again.txt"
 [ ! -s "$work/first.txt.err" ] || fail "kelmo reported: $(head -n3 "$work/first.txt.err")"
@@ -50,11 +57,29 @@ cmp -s "$work/first-unsaid.txt" "$work/again.txt" ||
 # Each event (its line comes after what it made) loses its digest and is
 # followed by what was said; the cues are the check's below, the shots the
 # boards'.
-awk '$1 == "say" { sub(/^say /, ""); said = said "  " $0 "\n"; next }
-     $1 == "shot" { next }
-     $1 != "cue" { NF--; print; printf "%s", said; said = "" }' "$work/first.txt" >"$work/narration.txt"
+narration_of() {
+  awk '$1 == "say" { sub(/^say /, ""); said = said "  " $0 "\n"; next }
+       $1 == "shot" { next }
+       $1 != "cue" { NF--; print; printf "%s", said; said = "" }' "$1"
+}
+narration_of "$work/first.txt" >"$work/narration.txt"
 diff -u "$pinned" "$work/narration.txt" >&2 ||
   fail "the seeded game's narration changed (- as pinned in $pinned, + as now said)"
+# The same game in the player's languages, all played at once.
+settings=() pins=() plays=()
+while [ $# -ge 2 ]; do
+  settings+=("$1") pins+=("$2")
+  # shellcheck disable=SC2086 # one word a variable
+  play "$work/spoken${#plays[@]}.txt" $1 &
+  plays+=($!)
+  shift 2
+done
+for k in "${!plays[@]}"; do
+  wait "${plays[$k]}" || fail "with ${settings[$k]}, kelmo failed"
+  narration_of "$work/spoken$k.txt" >"$work/narration.txt"
+  diff -u "${pins[$k]}" "$work/narration.txt" >&2 ||
+    fail "with ${settings[$k]}, the seeded game's narration changed (- as pinned in ${pins[$k]}, + as now said)"
+done
 
 # Per move: the cue after its second click, and the screens after each click.
 step=0
