@@ -1,0 +1,21 @@
+#pragma once
+
+#include "narration/play_moment.h"
+
+#include <string>
+#include <vector>
+
+namespace kelmo {
+
+// The keys that read the board without moving on it: R the cursor frame's
+// row, C its column, B the balls by colour and the free cells, I the score,
+// the free cells, the selection and the sound. The game treats them as any
+// key it has no use for.
+namespace review {
+inline constexpr int Row = 'R', Column = 'C', Balls = 'B', Info = 'I';
+}
+
+// What a review key reads of the game as it stands; nothing for any other key.
+std::vector<std::string> Review(const PlayMoment &now, int key);
+
+} // namespace kelmo
