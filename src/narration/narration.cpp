@@ -21,11 +21,12 @@ void Narration::HandlerStarts(HandlerInput input) {
     Stale = true;
     return;
   }
+  Input = input;
   if (Stale) {
     Told = Observe(State);
     Stale = false;
+    Input.Afresh = true;
   }
-  Input = input;
   if (input.Key == platform::vk::Space)
     Input.Picked = Observe(State).Cursor;
 }

@@ -124,8 +124,8 @@ std::string Holding(const PlayMoment &now, int cell) {
 // The cell the cursor frame came to, by what changed: the column after a
 // step along the row, the row after a step down or up the column, both
 // after a wrap, a jump or a change of what the cell holds.
-std::string CursorSentence(const PlayMoment &told, const PlayMoment &now) {
-  const int from = told.Cursor, to = now.Cursor;
+std::string CursorSentence(const PlayMoment &told, const PlayMoment &now, bool afresh) {
+  const int from = afresh ? -1 : told.Cursor, to = now.Cursor;
   const std::string holding = Holding(now, to);
   if (Valid(from) && RowOf(from) == RowOf(to) && std::abs(ColumnOf(from) - ColumnOf(to)) == 1)
     return Said(Sentence::StepToColumn, {std::to_string(ColumnOf(to)), holding});
@@ -145,7 +145,7 @@ void TellCursor(const PlayMoment &told, const PlayMoment &now, const PlayStory &
     bool namedByArrival = play.Arrived && now.Cursor == play.Arrival;
     bool namedBySelection = selectionChanged && now.Cursor == now.Selected;
     if (changed && !namedByArrival && !namedBySelection && !play.Refused)
-      story.push_back({CursorSentence(told, now)});
+      story.push_back({CursorSentence(told, now, input.Afresh)});
   }
   if (selectionChanged) {
     if (Valid(now.Selected))

@@ -15,10 +15,12 @@ struct SpokenSentence {
 };
 
 // What the handler was given: the key pressed, and the field cell a key
-// or a press picked (-1 for none).
+// or a press picked (-1 for none); `Afresh` when the player has heard
+// nothing of the game before it.
 struct HandlerInput {
   int Key = -1;
   int Picked = -1;
+  bool Afresh = false;
 };
 
 // What one handler did, told in sentences: `told` is what the player last
