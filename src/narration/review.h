@@ -1,6 +1,7 @@
 #pragma once
 
 #include "narration/play_moment.h"
+#include "platform/driver/form_events.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ namespace kelmo {
 // the free cells, the selection and the sound. The game treats them as any
 // key it has no use for.
 namespace review {
-inline constexpr int Row = 'R', Column = 'C', Balls = 'B', Info = 'I';
+inline constexpr int Row = platform::vk::R, Column = platform::vk::C, Balls = platform::vk::B,
+                     Info = platform::vk::I;
 }
 
 // What a review key reads of the game as it stands; nothing for any other key.

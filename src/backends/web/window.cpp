@@ -40,7 +40,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent *event, void *data) {
   int key = VirtualKeyOf(static_cast<int>(event->keyCode), event->code);
   static_cast<Window *>(data)->Driver().KeyDown(key);
   kelmo_wake();
-  return GameKey(key);
+  return GameKey(key, event->ctrlKey || event->altKey || event->metaKey);
 }
 
 // The page whose canvas takes presses; none before the game starts and after
