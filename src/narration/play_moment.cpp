@@ -37,6 +37,10 @@ int FieldCellAt(int x, int y) {
   return CellOf(indexAt(y, CellY), indexAt(x, CellX));
 }
 
+ClientPoint CellCentre(int cell) {
+  return {CellX(ColumnOf(cell) + 1) + CellSize / 2, CellY(RowOf(cell) + 1) + CellSize / 2};
+}
+
 PlayMoment Observe(const FormState &state, CueMeaning cue) {
   PlayMoment moment;
   moment.Cue = cue;

@@ -41,6 +41,13 @@ PlayMoment Observe(const FormState &state, CueMeaning cue = CueMeaning::Other);
 // board's geometry; -1 off the field.
 int FieldCellAt(int x, int y);
 
+// The middle of field cell `cell` (0 to 80) in the client area: where a
+// press picks it.
+struct ClientPoint {
+  int X, Y;
+};
+ClientPoint CellCentre(int cell);
+
 // The cell of row and column 1 to 9; -1 outside.
 int CellOf(int row, int column);
 inline int RowOf(int cell) {
