@@ -101,6 +101,27 @@ TEST_F(SpokenLanguageTest, SpeaksTheFirstPreferredLanguageItHasElseEnglish) {
   }
 }
 
+struct CountCase {
+  const char *Language;
+  const char *Count;
+  const char *Said;
+};
+
+// French counts none as one; German and Spanish as many, as English does.
+TEST_F(SpokenLanguageTest, ChoosesTheFormByTheLanguagesPluralRule) {
+  const CountCase cases[] = {
+      {"fr", "0", "0 case libre."},      {"fr", "1", "1 case libre."},
+      {"fr", "2", "2 cases libres."},    {"de", "0", "0 Felder frei."},
+      {"de", "1", "1 Feld frei."},       {"de", "76", "76 Felder frei."},
+      {"es", "0", "0 casillas libres."}, {"es", "1", "1 casilla libre."},
+      {"en", "0", "0 cells free."},      {"en", "1", "1 cell free."},
+  };
+  for (const CountCase &count : cases) {
+    ChooseSpokenLanguage({count.Language});
+    EXPECT_EQ(Said(Sentence::FreeCells, {count.Count}), count.Said) << count.Language;
+  }
+}
+
 TEST_F(SpokenLanguageTest, SpeaksEnglishWhenTheCatalogueCannotBeRead) {
   const std::uint8_t notACatalogue[] = {'n', 'o', 't', ' ', 'a', ' ', 'c', 'a', 't', 'a', 'l',
                                         'o', 'g', 'u', 'e', 0,   0,   0,   0,   0,   0,   0,

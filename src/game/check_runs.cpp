@@ -1,17 +1,10 @@
 #include "app/form.h"
 
+#include "game/run_directions.h"
 #include "platform/services/random_source.h"
 #include "sound/cue_files.h"
 
 namespace kelmo {
-
-namespace {
-struct Direction {
-  int Row, Col; // the first sense; the second is the opposite
-};
-// Row, column, the diagonal going down to the right, the one going up to the right.
-constexpr Direction Directions[4] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
-} // namespace
 
 // Removes every run of five or more through the ball that has just come to
 // rest at CurRow, CurCol, ball by ball with a click and 15 pauses each, and

@@ -10,8 +10,8 @@ NarratedForm::NarratedForm(const FormServices &services, platform::Speaker &spea
                         Measurement}),
       Story(Game, speaker) {}
 
-template <typename Handler> void NarratedForm::Told(Handler handler) {
-  Story.HandlerStarts();
+template <typename Handler> void NarratedForm::Told(Handler handler, HandlerInput input) {
+  Story.HandlerStarts(input);
   try {
     handler();
   } catch (...) {
@@ -34,11 +34,11 @@ void NarratedForm::FormPaint() {
 }
 
 void NarratedForm::FormKeyDown(int key) {
-  Told([this, key] { Game.FormKeyDown(key); });
+  Told([this, key] { Game.FormKeyDown(key); }, {key, -1});
 }
 
 void NarratedForm::FormMouseDown(platform::MouseButton button, int x, int y) {
-  Told([this, button, x, y] { Game.FormMouseDown(button, x, y); });
+  Told([this, button, x, y] { Game.FormMouseDown(button, x, y); }, {-1, FieldCellAt(x, y)});
 }
 
 void NarratedForm::FormClose() {

@@ -25,7 +25,7 @@ public:
   TForm1 &Form() { return Game; }
 
 private:
-  template <typename Handler> void Told(Handler handler);
+  template <typename Handler> void Told(Handler handler, HandlerInput input = {});
 
   CueWitness Cues;
   MeasurementWitness Measurement;

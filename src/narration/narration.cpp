@@ -1,8 +1,10 @@
 #include "narration/narration.h"
 
 #include "app/form_state.h"
+#include "narration/reach.h"
+#include "narration/review.h"
 #include "narration/sentences.h"
-#include "narration/story.h"
+#include "platform/driver/form_events.h"
 
 namespace kelmo {
 
@@ -11,7 +13,7 @@ Narration::Narration(const FormState &state, platform::Speaker &speaker)
   Moments.reserve(MaxMoments);
 }
 
-void Narration::HandlerStarts() {
+void Narration::HandlerStarts(HandlerInput input) {
   Listening = Voice.Listening();
   WaitTold = false;
   Moments.clear();
@@ -19,10 +21,14 @@ void Narration::HandlerStarts() {
     Stale = true;
     return;
   }
+  Input = input;
   if (Stale) {
     Told = Observe(State);
     Stale = false;
+    Input.Afresh = true;
   }
+  if (input.Key == platform::vk::Space)
+    Input.Picked = Observe(State).Cursor;
 }
 
 void Narration::CueOpened(CueMeaning meaning) {
@@ -41,9 +47,13 @@ void Narration::HandlerEnded() {
   if (!Listening)
     return;
   Listening = false;
-  const PlayMoment now = Observe(State);
-  for (const SpokenSentence &sentence : TellHandler(Told, Moments, now))
+  PlayMoment now = Observe(State);
+  if (now.Selected >= 0 && now.Cursor >= 0 && now.Field[now.Cursor] == 0)
+    now.CursorReach = InReach(State, now.Cursor) ? 1 : 0;
+  for (const SpokenSentence &sentence : TellHandler(Told, Moments, now, Input))
     Voice.Say(sentence.Text, sentence.Urgency);
+  for (const std::string &sentence : Review(now, Input.Key))
+    Voice.Say(sentence, platform::Urgency::Polite);
   Moments.clear();
   Told = now;
 

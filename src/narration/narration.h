@@ -1,6 +1,7 @@
 #pragma once
 
 #include "narration/play_moment.h"
+#include "narration/story.h"
 #include "platform/services/speaker.h"
 
 #include <cstddef>
@@ -21,7 +22,9 @@ class Narration {
 public:
   Narration(const FormState &state, platform::Speaker &speaker);
 
-  void HandlerStarts();
+  // A handler starts on `input`: its key, and the field cell a press picks
+  // (a Space picks the cursor frame's cell, found here).
+  void HandlerStarts(HandlerInput input = {});
   void HandlerEnded();
 
   // Whether this handler's moments are wanted.
@@ -41,6 +44,7 @@ private:
   bool Listening = false;
   bool Stale = true;       // nothing told holds: the next handler starts afresh
   bool WaitTold = false;   // "Please wait" said in this handler
+  HandlerInput Input;      // what the handler under way was given
   PlayMoment Told;         // the game as last told
   PlayMoment Shown;        // the board as the speaker last showed it
   bool BoardShown = false; // the speaker has been shown a board

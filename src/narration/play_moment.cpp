@@ -27,6 +27,20 @@ int CellOf(int row, int column) {
   return (row - 1) * PlayMoment::Side + column - 1;
 }
 
+int FieldCellAt(int x, int y) {
+  auto indexAt = [](int at, auto cornerOf) {
+    for (int index = 2; index <= BoardSize - 1; ++index)
+      if (cornerOf(index) <= at && at < cornerOf(index) + CellSize)
+        return index - 1;
+    return 0;
+  };
+  return CellOf(indexAt(y, CellY), indexAt(x, CellX));
+}
+
+ClientPoint CellCentre(int cell) {
+  return {CellX(ColumnOf(cell) + 1) + CellSize / 2, CellY(RowOf(cell) + 1) + CellSize / 2};
+}
+
 PlayMoment Observe(const FormState &state, CueMeaning cue) {
   PlayMoment moment;
   moment.Cue = cue;

@@ -26,6 +26,9 @@ struct PlayMoment {
   int Selected = -1; // the selected ball's cell
   int Current = -1;  // CurRow, CurCol: the ball moving, just arrived or just placed
   int Target = -1;   // where the ball moves to
+  // With a ball selected and the cursor frame on an empty cell, 1 if the
+  // ball can get there and 0 if not; -1 otherwise or not asked.
+  int CursorReach = -1;
 
   // Whether the board has been laid out: some cell is empty or holds a ball.
   bool Laid() const;
@@ -33,6 +36,17 @@ struct PlayMoment {
 
 // The moment as the form's state has it, with the cue just opened.
 PlayMoment Observe(const FormState &state, CueMeaning cue = CueMeaning::Other);
+
+// The field cell under a press at (x, y) in the client area, by the
+// board's geometry; -1 off the field.
+int FieldCellAt(int x, int y);
+
+// The middle of field cell `cell` (0 to 80) in the client area: where a
+// press picks it.
+struct ClientPoint {
+  int X, Y;
+};
+ClientPoint CellCentre(int cell);
 
 // The cell of row and column 1 to 9; -1 outside.
 int CellOf(int row, int column);

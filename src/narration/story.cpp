@@ -1,7 +1,10 @@
 #include "narration/story.h"
 
+#include "narration/run_story.h"
 #include "narration/sentences.h"
+#include "narration/spoken_lists.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace kelmo {
@@ -9,183 +12,177 @@ namespace kelmo {
 namespace {
 using platform::Urgency;
 
-std::string PlaceOf(int cell) {
-  return PlaceName(RowOf(cell), ColumnOf(cell));
-}
-
-std::string Holding(std::int8_t content) {
-  return content == 0 ? Phrase(Sentence::Empty) : BallName(content);
-}
-
-std::string CellSentence(const PlayMoment &moment, int cell) {
-  return Phrase(Sentence::Cell, {Capitalised(PlaceOf(cell)), Holding(moment.Field[cell])});
-}
-
 bool Valid(int cell) {
   return cell >= 0 && cell < PlayMoment::Cells;
 }
 
-// The rows, columns and diagonals a run can lie along.
-struct Line {
-  int Row, Column;
-};
-constexpr Line Lines[4] = {{0, 1}, {1, 0}, {1, 1}, {-1, 1}};
-
-// How many of the removed cells join `centre` along the line, both ways.
-int Joined(const std::array<bool, PlayMoment::Cells> &removed, int centre, Line line) {
-  int joined = 0;
-  for (int sense : {1, -1})
-    for (int step = 1;; ++step) {
-      int cell = CellOf(RowOf(centre) + sense * step * line.Row,
-                        ColumnOf(centre) + sense * step * line.Column);
-      if (cell < 0 || !removed[cell])
-        break;
-      ++joined;
-    }
-  return joined;
+std::string PlaceOf(int cell) {
+  return PlaceName(RowOf(cell), ColumnOf(cell));
 }
 
-// The runs one check removed, from the moment it began (`checked`, with the
-// ball it checked) to the next one (`after`). A ball placed at `after`
-// may stand on a cell the check had just cleared.
-void TellRuns(const PlayMoment &checked, const PlayMoment &after, bool placedAnew,
-              std::vector<SpokenSentence> &story) {
-  std::array<bool, PlayMoment::Cells> removed{};
-  int removedCount = 0;
-  for (int cell = 0; cell < PlayMoment::Cells; ++cell) {
-    bool wasBall = checked.Field[cell] > 0;
-    bool gone = after.Field[cell] == 0 || (placedAnew && cell == after.Current);
-    removed[cell] = wasBall && gone;
-    removedCount += removed[cell];
-  }
-  if (removedCount == 0)
-    return;
+// The play of one handler as its moments show it, told as it happens.
+class PlayStory {
+public:
+  PlayStory(const PlayMoment &told, std::vector<SpokenSentence> &story)
+      : Told(told), Story(story) {}
 
-  // The runs cross at the checked ball; the score the check added is shared
-  // out by their lengths.
-  std::vector<int> lengths;
-  const int centre = checked.Current;
-  if (Valid(centre) && removed[centre])
-    for (Line line : Lines)
-      if (int joined = Joined(removed, centre, line); joined > 0)
-        lengths.push_back(joined + 1);
-  if (lengths.empty())
-    lengths.push_back(removedCount);
-  int total = 0;
-  for (int length : lengths)
-    total += length;
-
-  const int points = after.Score - checked.Score;
-  const std::string colour =
-      Capitalised(Valid(centre) ? ColourName(checked.Field[centre]) : std::string());
-  for (int length : lengths)
-    story.push_back({Phrase(Sentence::Run, {colour.empty() ? "A" : colour, std::to_string(length),
-                                            std::to_string(points * length / total)})});
-  story.push_back({Phrase(Sentence::Score, {std::to_string(after.Score)})});
-}
-
-std::string JoinBalls(const std::vector<std::string> &balls) {
-  std::string text;
-  for (const std::string &ball : balls)
-    text += (text.empty() ? "" : "; ") + ball;
-  return text;
-}
-} // namespace
-
-std::vector<SpokenSentence>
-TellHandler(const PlayMoment &told, const std::vector<PlayMoment> &moments, const PlayMoment &now) {
-  std::vector<SpokenSentence> play, arrivalRuns, placedRuns;
-  std::vector<std::string> placed;
-  bool refused = false, moving = false, arrived = false, newGame = false, ready = false;
-  bool firstCheck = true;
-  int arrival = -1;
-  std::optional<PlayMoment> check; // the run check under way
-  bool checkingArrival = false;
-
-  auto endCheck = [&](const PlayMoment &after, bool placedAnew) {
-    if (check)
-      TellRuns(*check, after, placedAnew, checkingArrival ? arrivalRuns : placedRuns);
-    check.reset();
-  };
-
-  for (const PlayMoment &moment : moments) {
+  void Hear(const PlayMoment &moment) {
     switch (moment.Cue) {
     case CueMeaning::Refused:
-      refused = true;
+      Refused = true;
+      Tell(Said(Sentence::Refused));
       break;
     case CueMeaning::Move:
-      moving = true;
+      Moving = true;
       break;
     case CueMeaning::Removal:
-      endCheck(moment, true);
-      checkingArrival = moving && !arrived;
-      if (checkingArrival) {
-        arrived = true;
-        arrival = moment.Current;
-        if (Valid(arrival))
-          play.push_back({Phrase(
-              Sentence::Moved, {Capitalised(BallName(moment.Field[arrival])), PlaceOf(arrival)})});
-      } else {
-        newGame = newGame || (firstCheck && !moving);
-        if (Valid(moment.Current))
-          placed.push_back(Phrase(Sentence::PlacedBall, {BallName(moment.Field[moment.Current]),
-                                                         PlaceOf(moment.Current)}));
-      }
-      firstCheck = false;
-      check = moment;
+      EndCheck(moment, true);
+      StartCheck(moment);
       break;
     case CueMeaning::GameOver:
-      endCheck(moment, false);
+      EndCheck(moment, false);
       break;
     case CueMeaning::Ready:
-      ready = true;
-      break;
     case CueMeaning::Other:
     case CueMeaning::Farewell:
       break;
     }
   }
-  endCheck(now, false);
 
-  std::vector<SpokenSentence> story;
-  if (refused)
-    story.push_back({Phrase(Sentence::Refused)});
-  story.insert(story.end(), play.begin(), play.end());
-  story.insert(story.end(), arrivalRuns.begin(), arrivalRuns.end());
-  if (!placed.empty())
-    story.push_back(
-        {Phrase(placed.size() == 1 ? Sentence::NewBall : Sentence::NewBalls, {JoinBalls(placed)})});
-  story.insert(story.end(), placedRuns.begin(), placedRuns.end());
-  if (now.GameOver == 1 && told.GameOver != 1)
-    story.push_back({Phrase(Sentence::GameOver, {std::to_string(now.Score)}), Urgency::Assertive});
+  void End(const PlayMoment &now) {
+    EndCheck(now, false);
+    TellBalls();
+  }
 
-  // The cursor frame's cell, when it moved or what it holds changed; not
-  // again when the arrival or the selection just named it.
+  bool Refused = false, Arrived = false, NewGame = false;
+  int Arrival = -1;
+
+private:
+  void Tell(std::string text) { Story.push_back({std::move(text)}); }
+
+  // A check opens with the ball it checks: the arrival, or a ball just
+  // placed (the first of a handler without a move is a new game's).
+  void StartCheck(const PlayMoment &moment) {
+    CheckingArrival = Moving && !Arrived;
+    if (CheckingArrival) {
+      Arrived = true;
+      Arrival = moment.Current;
+      if (Valid(Arrival))
+        Tell(Said(Sentence::Moved, {ColourName(moment.Field[Arrival]), PlaceOf(Arrival)}));
+    } else {
+      if (FirstCheck && !Moving) {
+        NewGame = true;
+        if (Told.Laid())
+          Tell(Said(Sentence::NewGame));
+      }
+      if (Valid(moment.Current))
+        Placed.push_back(Phrase(Sentence::PlacedBall, {ColourName(moment.Field[moment.Current]),
+                                                       PlaceOf(moment.Current)}));
+    }
+    FirstCheck = false;
+    Check = moment;
+  }
+
+  // The runs a check removed are told after the balls placed before them.
+  void EndCheck(const PlayMoment &after, bool placedAnew) {
+    if (!Check)
+      return;
+    std::vector<std::string> runs = TellRuns(*Check, after, placedAnew);
+    if (!runs.empty()) {
+      TellBalls();
+      for (std::string &run : runs)
+        Tell(std::move(run));
+    }
+    Check.reset();
+  }
+
+  void TellBalls() {
+    if (Placed.empty())
+      return;
+    Tell(Said(Sentence::NewBalls,
+              {std::to_string(Placed.size()), JoinedWith(Sentence::PlaceListJoin, Placed)}));
+    Placed.clear();
+  }
+
+  const PlayMoment &Told;
+  std::vector<SpokenSentence> &Story;
+  bool Moving = false, FirstCheck = true, CheckingArrival = false;
+  std::optional<PlayMoment> Check; // the run check under way
+  std::vector<std::string> Placed; // new balls not told yet
+};
+
+// What the cursor frame's cell holds; an empty one, while a ball is
+// selected, with whether the ball can get there.
+std::string Holding(const PlayMoment &now, int cell) {
+  if (now.Field[cell] != 0)
+    return ColourName(now.Field[cell]);
+  if (cell == now.Cursor && now.CursorReach >= 0)
+    return Phrase(now.CursorReach == 1 ? Sentence::EmptyInReach : Sentence::EmptyOutOfReach);
+  return Phrase(Sentence::Empty);
+}
+
+// The cell the cursor frame came to, by what changed: the column after a
+// step along the row, the row after a step down or up the column, both
+// after a wrap, a jump or a change of what the cell holds.
+std::string CursorSentence(const PlayMoment &told, const PlayMoment &now, bool afresh) {
+  const int from = afresh ? -1 : told.Cursor, to = now.Cursor;
+  const std::string holding = Holding(now, to);
+  if (Valid(from) && RowOf(from) == RowOf(to) && std::abs(ColumnOf(from) - ColumnOf(to)) == 1)
+    return Said(Sentence::StepToColumn, {std::to_string(ColumnOf(to)), holding});
+  if (Valid(from) && ColumnOf(from) == ColumnOf(to) && std::abs(RowOf(from) - RowOf(to)) == 1)
+    return Said(Sentence::StepToRow, {std::to_string(RowOf(to)), holding});
+  return Said(Sentence::Cell, {PlaceOf(to), holding});
+}
+
+// The cursor frame's cell, when it moved or what it holds changed, but not
+// when the arrival, the selection or a refusal just named it; then the
+// selection, and a pick that changed nothing.
+void TellCursor(const PlayMoment &told, const PlayMoment &now, const PlayStory &play,
+                HandlerInput input, std::vector<SpokenSentence> &story) {
   const bool selectionChanged = now.Selected != told.Selected;
   if (Valid(now.Cursor) && now.Laid()) {
     bool changed = now.Cursor != told.Cursor || now.Field[now.Cursor] != told.Field[now.Cursor];
-    bool namedByArrival = arrived && now.Cursor == arrival;
+    bool namedByArrival = play.Arrived && now.Cursor == play.Arrival;
     bool namedBySelection = selectionChanged && now.Cursor == now.Selected;
-    if (changed && !namedByArrival && !namedBySelection)
-      story.push_back({CellSentence(now, now.Cursor)});
+    if (changed && !namedByArrival && !namedBySelection && !play.Refused)
+      story.push_back({CursorSentence(told, now, input.Afresh)});
   }
   if (selectionChanged) {
     if (Valid(now.Selected))
-      story.push_back(
-          {Phrase(Sentence::Selected, {BallName(now.Field[now.Selected]), PlaceOf(now.Selected)})});
-    else if (!arrived && !newGame)
-      story.push_back({Phrase(Sentence::Deselected)});
+      story.push_back({Said(Sentence::Selected, {ColourName(now.Field[now.Selected])})});
+    else if (!play.Arrived && !play.NewGame)
+      story.push_back({Said(Sentence::Deselected)});
+    return;
   }
+  if (!Valid(input.Picked) || play.Refused || play.Arrived || play.NewGame)
+    return;
+  if (input.Picked == now.Selected)
+    story.push_back({Said(Sentence::StaysSelected, {ColourName(now.Field[now.Selected])})});
+  else if (!Valid(now.Selected) && now.Field[input.Picked] == 0)
+    story.push_back({Said(Sentence::Deselected)});
+}
+} // namespace
 
-  // A game already on the screen is replaced; the sound switched while it was.
-  if (told.Laid()) {
-    if (newGame)
-      story.push_back({Phrase(Sentence::NewGame)});
-    if (now.SoundOn != told.SoundOn)
-      story.push_back({Phrase(now.SoundOn == 1 ? Sentence::SoundOn : Sentence::SoundOff)});
+std::vector<SpokenSentence> TellHandler(const PlayMoment &told,
+                                        const std::vector<PlayMoment> &moments,
+                                        const PlayMoment &now, HandlerInput input) {
+  std::vector<SpokenSentence> story;
+  PlayStory play(told, story);
+  bool ready = false;
+  for (const PlayMoment &moment : moments) {
+    play.Hear(moment);
+    ready = ready || moment.Cue == CueMeaning::Ready;
   }
+  play.End(now);
+
+  TellCursor(told, now, play, input, story);
+  // The sound switched while a game was on the screen.
+  if (told.Laid() && now.SoundOn != told.SoundOn)
+    story.push_back({Said(now.SoundOn == 1 ? Sentence::SoundOn : Sentence::SoundOff)});
   if (ready)
-    story.push_back({Phrase(Sentence::Ready)});
+    story.push_back({Said(Sentence::Ready)});
+  if (now.GameOver == 1 && told.GameOver != 1)
+    story.push_back({Said(Sentence::GameOver, {std::to_string(now.Score)}), Urgency::Assertive});
   return story;
 }
 
@@ -193,8 +190,9 @@ std::vector<std::string> CellNames(const PlayMoment &moment) {
   std::vector<std::string> names;
   names.reserve(PlayMoment::Cells);
   for (int cell = 0; cell < PlayMoment::Cells; ++cell)
-    names.push_back(
-        Phrase(Sentence::CellLabel, {Capitalised(PlaceOf(cell)), Holding(moment.Field[cell])}));
+    names.push_back(Said(Sentence::CellLabel,
+                         {PlaceOf(cell), moment.Field[cell] == 0 ? Phrase(Sentence::Empty)
+                                                                 : BallLabel(moment.Field[cell])}));
   return names;
 }
 

@@ -131,9 +131,11 @@ shows_picture "shot$shot" "$game_dir/kelmo13.bmp" 574 420 ||
 leave_with_esc
 spoken=""
 if [ -n "$speech_server$live_listener" ]; then
-  # What the headless program said, then at most the farewell (which it
-  # never reaches: its input ends first).
-  sed -n 's/^  //p' "$KELMO_HEADLESS_NARRATION" | tr -d '\r' >"$work/told.txt"
+  # What the headless program said, but for the keys it was also given to
+  # read the board (this game presses none), then at most the farewell
+  # (which it never reaches: its input ends first).
+  awk '/^key /{said = 0; next} /^[^ ]/{said = 1; next} said && sub(/^  /, "")' \
+    "$KELMO_HEADLESS_NARRATION" | tr -d '\r' >"$work/told.txt"
   told=$(wc -l <"$work/told.txt")
   [ "$told" -gt 0 ] || fail "the headless narration holds no sentence"
   last=$(tail -n 1 "$work/told.txt")

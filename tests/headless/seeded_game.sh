@@ -8,8 +8,9 @@
 # move; and the same input gives the same screens again, with the narration
 # switched off (KELMO_NARRATION=off), which says nothing and changes nothing
 # else. The narration, each click and the sentences said after it, is pinned
-# in <narration>: a change shows as a diff of the sentences. The player's
-# language is English there (the C locale); each further <setting>
+# in <narration>: a change shows as a diff of the sentences. At fixed points
+# the keys that read the board (R, C, B, I) are pressed, and heard there. The
+# player's language is English there (the C locale); each further <setting>
 # <narration> plays the game again with the locale's variables set so
 # ("LANG=en_GB.UTF-8 LANGUAGE=fr"), its narration pinned in that file.
 #
@@ -36,8 +37,17 @@ while read -r kind what fr fc tr tc _; do
   [ "$kind" = step ] || continue
   steps=$((steps + 1))
   click_cell "$fr" "$fc"
+  # The board read without moving, at fixed points: the game only redraws.
+  case $steps in
+  4) echo "key I" ;;
+  8) printf 'key R\nkey C\n' ;;
+  esac
   click_cell "$tr" "$tc"
   echo "shot $work/board$steps.ppm"
+  case $steps in
+  3) echo "key B" ;;
+  12) printf 'key R\nkey C\nkey B\nkey I\n' ;;
+  esac
 done <"$work/expected.txt" >>"$work/input.txt"
 [ "$steps" -gt 10 ] || fail "the tool played only $steps moves"
 

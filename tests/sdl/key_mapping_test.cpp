@@ -21,6 +21,11 @@ const KeyCase KeyCases[] = {
     {SDLK_s, SDL_SCANCODE_S, KMOD_CAPS | KMOD_RCTRL, vk::S},
     {SDLK_a, SDL_SCANCODE_A, KMOD_NONE, vk::A},
     {SDLK_z, SDL_SCANCODE_Z, KMOD_NONE, vk::Z},
+    // The keys that read the board, by key whatever the case.
+    {SDLK_r, SDL_SCANCODE_R, KMOD_NONE, 82},
+    {SDLK_c, SDL_SCANCODE_C, KMOD_LSHIFT, 67},
+    {SDLK_b, SDL_SCANCODE_B, KMOD_CAPS, 66},
+    {SDLK_i, SDL_SCANCODE_I, KMOD_NONE, 73},
     {SDLK_s, SDL_SCANCODE_D, KMOD_NONE, vk::S}, // a Dvorak S sits where QWERTY has D
     {0x0441, SDL_SCANCODE_C, KMOD_NONE, 'C'},   // Cyrillic "es" on the C key
     {SDLK_0, SDL_SCANCODE_0, KMOD_NONE, '0'},

@@ -37,7 +37,7 @@ test('the accessibility tree names the game, and the live region tells the start
     assert.equal(tree.property(canvas, 'focusable'), true, 'the game can take the focus');
     assert.equal(tree.property(canvas, 'focused'), true, 'the game has the focus from the start');
     const start = await spoken(client);
-    assert.match(start, /^New balls: (.+ ball, .+ mark, at row \d, column \d; ){4}.+ ball, .+ mark, at row \d, column \d\. Row 1, column 1: .+\. Ready\.$/);
+    assert.match(start, /^New balls: ([a-z ]+ at row \d, column \d; ){4}[a-z ]+ at row \d, column \d\. Row 1, column 1: .+\. Ready\.$/);
     assert.equal(await spoken(client, 'assertive'), '');
 
     // Centred in the wide window, its own size or larger, whole on screen.
@@ -49,11 +49,11 @@ test('the accessibility tree names the game, and the live region tells the start
     assert.ok(Math.abs(box.left - box.right) <= 1, `centred: ${JSON.stringify(box)}`);
     assert.ok(box.top >= 0 && box.bottom >= 0, `whole on screen: ${JSON.stringify(box)}`);
 
-    // F2: a new game, its five balls, the cursor frame back on the first cell.
+    // F2: a new game, then its five balls, the cursor frame back on the first cell.
     const shown = await k.presents(page);
     await page.keyboard.press('F2');
     await k.settle(page, shown);
-    assert.match(await spoken(client), /^New balls: (.+; ){4}.+\. (Row 1, column 1: .+\. )?New game\.$/);
+    assert.match(await spoken(client), /^New game\. New balls: (.+; ){4}.+\.( Row 1, column 1: .+\.)?$/);
     assert.deepEqual(game.uncaught, []);
     assert.deepEqual(game.consoleErrors, []);
   } finally {

@@ -53,6 +53,10 @@ const BrowserKeyCase BrowserKeyCases[] = {
     {46, "NumpadDecimal", 46},
     {13, "NumpadEnter", vk::Enter},
     {107, "NumpadAdd", 107},
+    {82, "KeyR", 82}, // the keys that read the board
+    {67, "KeyC", 67},
+    {66, "KeyB", 66},
+    {73, "KeyI", 73},
     {16, "ShiftLeft", 16},
     {9, "Tab", 9},
     {173, "AudioVolumeMute", 0}, // no code: still a key press
@@ -66,12 +70,19 @@ TEST(BrowserKeyMapping, VirtualKeyCodes) {
 }
 
 // The browser must not scroll or act on the keys the game uses, and must keep
-// the rest (reload, developer tools, Tab out of the page).
+// the rest (reload, developer tools, Tab out of the page). The keys that read
+// the board are the game's alone; with Ctrl, Alt or the system key they are
+// the browser's (Ctrl+R reloads, Ctrl+B, Ctrl+I and Ctrl+C too).
 TEST(BrowserKeyMapping, GameKeysOnly) {
-  for (int key : {vk::S, vk::Escape, vk::F2, vk::Space, vk::Left, vk::Up, vk::Right, vk::Down})
-    EXPECT_TRUE(web::GameKey(key)) << key;
-  for (int key : {0, 9, 13, 116 /* F5 */, 123 /* F12 */, int{'A'}, int{'R'}, 104})
-    EXPECT_FALSE(web::GameKey(key)) << key;
+  for (bool modified : {false, true})
+    for (int key : {vk::S, vk::Escape, vk::F2, vk::Space, vk::Left, vk::Up, vk::Right, vk::Down})
+      EXPECT_TRUE(web::GameKey(key, modified)) << key;
+  for (int key : {'R', 'C', 'B', 'I'}) {
+    EXPECT_TRUE(web::GameKey(key, false)) << key;
+    EXPECT_FALSE(web::GameKey(key, true)) << key;
+  }
+  for (int key : {0, 9, 13, 116 /* F5 */, 123 /* F12 */, int{'A'}, 104})
+    EXPECT_FALSE(web::GameKey(key, false)) << key;
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The page played by a player who listens: a seeded game played to the full
-// board with the keyboard alone, every choice made from what a screen reader
-// reads (Chromium's accessibility tree: the board's grid and the live
-// regions), never from the canvas's pixels. It hears each arrival, a refused
-// move (twice), a run with its points and the end of the game; after every
-// move the grid is checked against the canvas, the check's own view of the
-// board. The board's grid reads like a table; ?narration=off takes it and
-// the sentences away, and the page looks the same either way.
+// board, every choice made from what a screen reader reads (Chromium's
+// accessibility tree: the board's grid and the live regions), never from the
+// canvas's pixels; once with the keyboard alone, once by activating the
+// grid's cells alone, as a screen reader's Enter or double tap does. It hears
+// each arrival, a refused move (twice), a run with its cells and points and
+// the end of the game; whether a cell is in reach is checked against the
+// board; after every move the grid is checked against the canvas, the
+// check's own view of the board.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -54,6 +55,7 @@ function gridBoard(tree) {
 }
 
 const rowOf = (cell) => Math.floor(cell / 9) + 1, colOf = (cell) => cell % 9 + 1;
+const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
 // Every empty cell the ball at `from` can reach, with the length of the way.
 function reachable(cells, from) {
@@ -122,7 +124,10 @@ function findRefusal(cells) {
   return null;
 }
 
-test('a seeded game played to the full board by keyboard, from the accessibility tree alone', async () => {
+// The seeded game played to the full board; `byGrid` picks every cell by
+// activating it in the grid, else the cursor frame goes there by the arrows
+// and Space picks it.
+async function playToTheFullBoard(byGrid) {
   const game = await k.openGame({seed: k.TestSeed});
   const {page} = game;
   try {
@@ -137,31 +142,57 @@ test('a seeded game played to the full board by keyboard, from the accessibility
     const emptyCell = board.cells.indexOf(null);
     const emptyLook = first.picture(rowOf(emptyCell), colOf(emptyCell));
 
-    // One key, and what a screen reader then reads.
-    const press = async (key) => {
+    // One key or one activation, and what a screen reader then reads.
+    const heard = async (act) => {
       const before = liveRegion(tree, 'polite').raw;
       const shown = await k.presents(page);
-      await page.keyboard.press(key);
+      await act();
       await k.settle(page, shown);
       tree = await k.axTree(client);
       board = gridBoard(tree);
       const said = liveRegion(tree, 'polite');
       return {...said, changed: said.raw !== before};
     };
-    // The cursor frame to a cell with the arrows, the short way round.
+    const press = (key) => heard(() => page.keyboard.press(key));
+    // A cell's default action, found by its name in the tree alone.
+    const activate = (cell) => heard(async () => {
+      const name = new RegExp(`^Row ${rowOf(cell)}, column ${colOf(cell)}: `);
+      const node = tree.nodes.find((n) => n.role?.value === 'gridcell' && name.test(n.name?.value || ''));
+      assert.ok(node, `grid cell ${cell}`);
+      const {object} = await client.send('DOM.resolveNode', {backendNodeId: node.backendDOMNodeId});
+      await client.send('Runtime.callFunctionOn', {objectId: object.objectId,
+                                                   functionDeclaration: 'function() { this.click(); }'});
+    });
+    const place = (cell) => `row ${rowOf(cell)}, column ${colOf(cell)}`;
+    let selectedFrom = -1;
+    // The cursor frame to a cell with the arrows, the short way round; each
+    // step names what changed, and an empty cell whether the selected ball
+    // can get there, as the board says.
     const go = async (cell) => {
       for (;;) {
-        const dr = rowOf(cell) - rowOf(board.cursor), dc = colOf(cell) - colOf(board.cursor);
+        const from = board.cursor;
+        const dr = rowOf(cell) - rowOf(from), dc = colOf(cell) - colOf(from);
         if (!dr && !dc)
           return;
         const key = dc ? ((dc + 9) % 9 <= 4 ? 'ArrowRight' : 'ArrowLeft')
                        : ((dr + 9) % 9 <= 4 ? 'ArrowDown' : 'ArrowUp');
         const said = await press(key);
         const at = board.cursor;
-        assert.match(said.words, new RegExp(`^Row ${rowOf(at)}, column ${colOf(at)}: `), `after ${key}`);
+        const named = rowOf(at) === rowOf(from) && Math.abs(colOf(at) - colOf(from)) === 1 ? `Column ${colOf(at)}`
+                    : colOf(at) === colOf(from) && Math.abs(rowOf(at) - rowOf(from)) === 1 ? `Row ${rowOf(at)}`
+                    : `Row ${rowOf(at)}, column ${colOf(at)}`;
+        let holds = board.cells[at] || 'empty';
+        if (!board.cells[at] && selectedFrom >= 0)
+          holds += reachable(board.cells, selectedFrom).has(at) ? ', in reach' : ', out of reach';
+        assert.equal(said.words, `${named}: ${holds}.`, `after ${key}`);
       }
     };
-    const place = (cell) => `row ${rowOf(cell)}, column ${colOf(cell)}`;
+    const pick = async (cell) => {
+      if (byGrid)
+        return activate(cell);
+      await go(cell);
+      return press('Space');
+    };
 
     let moves = 0, refusals = 0, runs = 0, score = 0, over = '';
     while (!over) {
@@ -170,11 +201,16 @@ test('a seeded game played to the full board by keyboard, from the accessibility
       const move = refusal || chooseMove(board.cells, runs === 0);
       assert.ok(move, `a move on the board: ${JSON.stringify(board.cells)}`);
       const colour = board.cells[move.from];
-      await go(move.from);
-      const selected = await press('Space');
-      assert.match(selected.words, new RegExp(`^Selected: ${colour} ball, .+ mark, ${place(move.from)}\\.$`));
-      await go(move.to);
-      const said = await press('Space');
+      const selected = await pick(move.from);
+      assert.equal(selected.words, `${capital(colour)} selected.`);
+      selectedFrom = move.from;
+      if (moves === 3) {
+        // The row read without moving: the page's R is the game's.
+        const row = await press('r');
+        assert.match(row.words, new RegExp(`^Row ${rowOf(move.from)}: .*\\b${colOf(move.from)} ${colour}\\b`));
+      }
+      const said = await pick(move.to);
+      selectedFrom = -1;
       assert.ok(said.changed, 'every move is news');
       if (refusal) {
         assert.equal(said.words, 'No way to that cell. No ball selected.');
@@ -183,10 +219,9 @@ test('a seeded game played to the full board by keyboard, from the accessibility
         continue;
       }
       moves++;
-      assert.ok(said.words.startsWith(`${colour[0].toUpperCase()}${colour.slice(1)} ball, `) &&
-                said.words.includes(` mark, moved to ${place(move.to)}.`), `the arrival: ${said.words}`);
-      for (const run of said.words.matchAll(/(\w[\w ]*) run of (\d+) balls removed, (\d+) points\./g)) {
-        assert.equal(+run[3], 2 * +run[2], `two points a ball: ${run[0]}`);
+      assert.ok(said.words.startsWith(`${capital(colour)} moved to ${place(move.to)}.`), `the arrival: ${said.words}`);
+      for (const run of said.words.matchAll(/(\w[\w ]*) run of (\d+) removed: ([^.]*)\. (\d+) points\./g)) {
+        assert.equal(+run[4], 2 * +run[2], `two points a ball: ${run[0]}`);
         runs++;
       }
       const told = /Score (\d+)\./.exec(said.words);
@@ -220,4 +255,10 @@ test('a seeded game played to the full board by keyboard, from the accessibility
   } finally {
     await game.close();
   }
-});
+}
+
+test('a seeded game played to the full board by keyboard, from the accessibility tree alone',
+     () => playToTheFullBoard(false));
+
+test('a seeded game played to the full board by activating the grid\'s cells, no arrow key pressed',
+     () => playToTheFullBoard(true));

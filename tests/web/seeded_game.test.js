@@ -17,15 +17,19 @@ const k = require('./kelmo_page');
 const Seed = 1;
 
 // What the headless program says after each press of the seeded game, press
-// by press: the indented sentences under each "click" line.
+// by press: the indented sentences under each "click" line (not those under
+// a key it was also given to read the board: this game presses none).
 function pinnedNarration() {
   const file = path.join(__dirname, '..', 'headless', 'seeded_narration.txt');
   const presses = [];
+  let press = null;
   for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
     if (line.startsWith('click '))
-      presses.push([]);
-    else if (line.startsWith('  ') && presses.length)
-      presses[presses.length - 1].push(line.trim());
+      presses.push(press = []);
+    else if (!line.startsWith('  '))
+      press = null;
+    else if (press)
+      press.push(line.trim());
   }
   return presses;
 }

@@ -102,8 +102,9 @@ const std::vector<DispatchCase> &DispatchCases() {
   static const std::vector<DispatchCase> cases = {
       {"keys by virtual-key code as they come, auto-repeats too",
        {Key('S'), Key('S', true), Key(VK_F2), Key(VK_ESCAPE), Key(VK_LEFT), Key(VK_SPACE),
-        Key(VK_VOLUME_MUTE)},
-       {"key 83", "key 83", "key 113", "key 27", "key 37", "key 32", "key 173"}},
+        Key(VK_VOLUME_MUTE), Key('R'), Key('C'), Key('B'), Key('I')},
+       {"key 83", "key 83", "key 113", "key 27", "key 37", "key 32", "key 173", "key 82", "key 67",
+        "key 66", "key 73"}},
       {"F10 and keys with Alt come as system keys, and still reach the form",
        {Post(WM_SYSKEYDOWN, VK_F10, 1), Post(WM_SYSKEYDOWN, 'X', 1 | 1 << 29)},
        {"key 121", "key 88"}},

@@ -4,6 +4,7 @@
 // its table commands read cell by cell while the canvas keeps the focus.
 
 var KelmoNews = {
+  $KelmoNarration__deps: ['$Kelmo'],
   $KelmoNarration: {
     on: false,
     pending: {polite: [], assertive: []},
@@ -31,6 +32,14 @@ var KelmoNews = {
       });
     },
 
+    press: function(cell, event) {
+      event.preventDefault();
+      if (Kelmo.page.ended)
+        return;
+      Kelmo.page.presses++;
+      Module['_kelmo_press_cell'](cell);
+    },
+
     // The grid: a row of nine cells for each row of the field, each cell
     // named by its row, column and content.
     build: function() {
@@ -47,6 +56,9 @@ var KelmoNews = {
           cell.setAttribute('aria-colindex', String(col + 1));
           cell.setAttribute('aria-selected', 'false');
           cell.id = 'kelmo-cell-' + (row + 1) + '-' + (col + 1);
+          // A screen reader's Enter or double tap on a cell clicks it: a
+          // press on that field cell, as the mouse's.
+          cell.addEventListener('click', KelmoNarration.press.bind(null, row * 9 + col));
           line.appendChild(cell);
           KelmoNarration.cells.push(cell);
         }

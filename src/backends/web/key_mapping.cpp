@@ -66,8 +66,13 @@ int VirtualKeyOf(int keyCode, std::string_view code) {
   return PlaceOf(code);
 }
 
-bool GameKey(int virtualKey) {
+bool GameKey(int virtualKey, bool modified) {
   switch (virtualKey) {
+  case vk::R:
+  case vk::C:
+  case vk::B:
+  case vk::I:
+    return !modified;
   case vk::S:
   case vk::Escape:
   case vk::F2:

@@ -15,7 +15,9 @@ namespace kelmo::web {
 int VirtualKeyOf(int keyCode, std::string_view code);
 
 // Whether the game acts on the key, so the browser must not (scrolling on
-// Space and the arrows, its own use of F2, S with Ctrl).
-bool GameKey(int virtualKey);
+// Space and the arrows, its own use of F2, S with Ctrl). The keys that read
+// the board (R, C, B, I) are the game's only when pressed alone: `modified`
+// says Ctrl, Alt or the system key was held, and the browser keeps those.
+bool GameKey(int virtualKey, bool modified);
 
 } // namespace kelmo::web

@@ -3,6 +3,7 @@
 #include "backends/web/backend.h"
 #include "backends/web/key_mapping.h"
 #include "backends/web/page.h"
+#include "narration/play_moment.h"
 #include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
@@ -40,7 +41,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent *event, void *data) {
   int key = VirtualKeyOf(static_cast<int>(event->keyCode), event->code);
   static_cast<Window *>(data)->Driver().KeyDown(key);
   kelmo_wake();
-  return GameKey(key);
+  return GameKey(key, event->ctrlKey || event->altKey || event->metaKey);
 }
 
 // The page whose canvas takes presses; none before the game starts and after
@@ -58,6 +59,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kelmo_press(int button, double x, double y,
     return;
   PressTarget->Driver().SetScale(scale);
   PressTarget->Driver().MouseDown(ButtonOf(button), x, y);
+  kelmo_wake();
+}
+
+// kelmo_news.js hands a cell of the board's grid here (0 to 80, row by row)
+// when a screen reader activates it (its Enter, a double tap, a click): a
+// press of the main button at the middle of that field cell, as the mouse
+// gives it, through the same queue.
+extern "C" EMSCRIPTEN_KEEPALIVE void kelmo_press_cell(int cell) {
+  if (!PressTarget || cell < 0 || cell >= PlayMoment::Cells)
+    return;
+  const ClientPoint centre = CellCentre(cell);
+  PressTarget->Driver().SetScale(1);
+  PressTarget->Driver().MouseDown(MouseButton::Left, centre.X, centre.Y);
   kelmo_wake();
 }
 
