@@ -54,6 +54,20 @@ grep -qxF "$expected_exec" "$entry" || fail "the entry's Exec is not $expected_e
 grep -q '^Path=' "$entry" && fail "the entry sets Path=, which the command does not need"
 grep -qx 'Icon=kelmo' "$entry" || fail "the entry does not name the icon"
 
+# --- In each language the game speaks -----------------------------------------
+metainfo=$prefix/share/metainfo/org.example.kelmo.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+  fail "appstreamcli rejects the metainfo: $(cat "$scratch/appstream.log")"
+for language in de es fr; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key in $language"
+  done
+  for element in summary p; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no $element in $language"
+  done
+done
+grep -q '^Name\[' "$entry" && fail "the entry translates the game's name"
+
 # --- The manual page ----------------------------------------------------------
 page=$prefix/share/man/man6/kelmo.6.gz
 [ -s "$page" ] || fail "no manual page in share/man/man6"

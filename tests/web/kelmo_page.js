@@ -30,9 +30,11 @@ const TestSeed = 1;
 // narration setting, given in its address too; `cpuSlowDown` slows the page's
 // processor down that many times, as DevTools does to mimic a slow phone;
 // `beforeLoad`, when given, is awaited with the browser ready, just before
-// the page loads.
+// the page loads; `languages`, when given, are the browser's preferred
+// languages, most wanted first (its own setting, as a player chooses them).
 async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
-                         root = siteDir, seed, narration, cpuSlowDown = 1, beforeLoad} = {}) {
+                         root = siteDir, seed, narration, cpuSlowDown = 1, beforeLoad,
+                         languages} = {}) {
   const site = await serveSite(root, {missing, replace});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
@@ -40,7 +42,8 @@ async function openGame({missing = [], replace = {}, viewport = {width: 1600, he
     headless: true,
     userDataDir,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           ...(languages ? [`--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`] : [])],
   });
   const page = await browser.newPage();
   await page.setViewport(viewport);
