@@ -18,7 +18,7 @@ struct ChoiceCase {
 
 TEST(LanguageChoice, TakesTheFirstPreferredLanguageTheGameSpeaks) {
   const std::vector<std::string> spoken = {"en", "de", "es", "fr", "pt_BR"};
-  const std::string tooLong = "fr" + std::string(MaxTagLength, 'x');
+  const std::string tooLong = "fr-" + std::string(MaxTagLength, 'x');
   std::vector<std::string> pastTheLimit(MaxPreferences, "it");
   pastTheLimit.push_back("fr");
   const ChoiceCase cases[] = {

@@ -124,7 +124,7 @@ TEST(MessageCatalogue, RefusesBytesThatAreNoCatalogueWithAReason) {
   Bytes revision = French();
   Put32(revision, 4, 2 << 16);
   Bytes tooMany = French();
-  Put32(tooMany, 8, MessageCatalogue::MaxEntries + 1);
+  Put32(tooMany, 8, 0xFFFFFFFF);
   Bytes tableOutside = French();
   Put32(tableOutside, 16, static_cast<std::uint32_t>(tableOutside.size() - 4));
   Bytes stringOutside = French();
@@ -140,7 +140,7 @@ TEST(MessageCatalogue, RefusesBytesThatAreNoCatalogueWithAReason) {
       {"larger than its limit", Bytes(MessageCatalogue::MaxBytes + 1, 0)},
       {"not a catalogue", badMagic},
       {"an unknown revision", revision},
-      {"more entries than its limit", tooMany},
+      {"more entries than its tables hold", tooMany},
       {"a table outside the bytes", tableOutside},
       {"a string outside the bytes", stringOutside},
       {"a length beyond the bytes", lengthOutside},

@@ -108,8 +108,6 @@ std::optional<MessageCatalogue> MessageCatalogue::Read(std::span<const std::uint
   const std::uint32_t count = Word(bytes, 8, swapped);
   const std::uint32_t originals = Word(bytes, 12, swapped);
   const std::uint32_t translations = Word(bytes, 16, swapped);
-  if (count > MaxEntries)
-    return fail("the catalogue has more than 4096 entries");
 
   MessageCatalogue catalogue;
   for (std::uint32_t k = 0; k < count; ++k) {

@@ -20,7 +20,7 @@ namespace kelmo {
 class MessageCatalogue {
 public:
   // The catalogue in `bytes`, or none, with the reason in `error`: not a
-  // catalogue, larger than its limits, a string outside the bytes, not
+  // catalogue, larger than MaxBytes, a string outside the bytes, not
   // UTF-8, or a plural entry with more forms than a language has.
   static std::optional<MessageCatalogue> Read(std::span<const std::uint8_t> bytes,
                                               std::string &error);
@@ -36,9 +36,8 @@ public:
   // against the sentences.
   std::vector<std::pair<std::string, std::string>> Keys() const;
 
-  // No catalogue the game carries comes near these.
+  // No catalogue the game carries comes near this; it bounds the entries too.
   static constexpr std::size_t MaxBytes = 1 << 20;
-  static constexpr std::uint32_t MaxEntries = 4096;
 
 private:
   MessageCatalogue() = default;

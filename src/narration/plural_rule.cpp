@@ -10,7 +10,8 @@ using Node = PluralRule::Node;
 using Op = PluralRule::Op;
 
 // A recursive-descent reader of the expression, with C's precedence; each
-// level of nesting counts against the depth, so neither the reading nor the
+// level of nesting (a parenthesis, a !, a branch of ?:) counts against the
+// depth where it reaches a unary operand, so neither the reading nor the
 // evaluation can run deep.
 class ExpressionReader {
 public:
@@ -61,8 +62,6 @@ private:
   }
 
   int Choice(int depth) {
-    if (depth > PluralRule::MaxDepth)
-      return Fail();
     int condition = Or(depth);
     if (!Take("?"))
       return condition;
