@@ -49,3 +49,12 @@ foreach(script ${KELMO_E2E_SCRIPTS})
   endif()
 endforeach()
 set_tests_properties(e2e_wine_seeded_game PROPERTIES TIMEOUT 900)
+
+# The same game with Windows' interface language French (Wine takes it from
+# the locale): the live region reads the French narration the headless
+# program says.
+add_test(NAME e2e_wine_seeded_game_french COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_e2e.sh
+         ${CMAKE_CURRENT_SOURCE_DIR}/e2e/seeded_game.sh ${KELMO_GAME_DIR})
+set_tests_properties(e2e_wine_seeded_game_french PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine
+  TIMEOUT 900 LABELS e2e ENVIRONMENT
+  "${KELMO_WINE_ENVIRONMENT};LC_ALL=fr_FR.UTF-8;KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>;KELMO_LIVE_REGION_LISTENER=$<TARGET_FILE:uia_listener>;KELMO_HEADLESS_NARRATION=${CMAKE_CURRENT_SOURCE_DIR}/headless/seeded_narration.fr.txt")
