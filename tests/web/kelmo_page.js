@@ -30,11 +30,12 @@ const TestSeed = 1;
 // narration setting, given in its address too; `cpuSlowDown` slows the page's
 // processor down that many times, as DevTools does to mimic a slow phone;
 // `beforeLoad`, when given, is awaited with the browser ready, just before
-// the page loads; `languages`, when given, are the browser's preferred
-// languages, most wanted first (its own setting, as a player chooses them).
+// the page loads; `languages` are the browser's preferred languages, most
+// wanted first (its own setting, as a player chooses them): English unless
+// given, whatever this machine's locale.
 async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
                          root = siteDir, seed, narration, cpuSlowDown = 1, beforeLoad,
-                         languages} = {}) {
+                         languages = ['en-US', 'en']} = {}) {
   const site = await serveSite(root, {missing, replace});
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'kelmo-chromium-'));
   const browser = await puppeteer.launch({
@@ -43,7 +44,7 @@ async function openGame({missing = [], replace = {}, viewport = {width: 1600, he
     userDataDir,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           ...(languages ? [`--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`] : [])],
+           `--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`],
   });
   const page = await browser.newPage();
   await page.setViewport(viewport);

@@ -24,7 +24,8 @@ set_tests_properties(kelmo_tests PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK
   ENVIRONMENT "${KELMO_WINE_ENVIRONMENT}")
 
 # The desktop build's end-to-end scripts drive kelmo.exe just as they drive
-# the Linux program; the Windows-only ones sit in windows/e2e.
+# the Linux program, in English (Wine takes the interface language from the
+# locale); the Windows-only ones sit in windows/e2e.
 # (The desktop's checks of its X11 error box, signals and window surface are
 # its own.)
 # A listener for the window's live region, as a screen reader reads it.
@@ -42,7 +43,7 @@ foreach(script ${KELMO_E2E_SCRIPTS})
            ${script} ${KELMO_GAME_DIR})
   set_tests_properties(e2e_wine_${name} PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine
     TIMEOUT 300 LABELS e2e ENVIRONMENT
-    "${KELMO_WINE_ENVIRONMENT};KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>")
+    "${KELMO_WINE_ENVIRONMENT};LC_ALL=C.UTF-8;KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>")
   if(name STREQUAL seeded_game) # with its narration read from the live region
     set_property(TEST e2e_wine_${name} APPEND PROPERTY ENVIRONMENT
       "KELMO_LIVE_REGION_LISTENER=$<TARGET_FILE:uia_listener>;KELMO_HEADLESS_NARRATION=${CMAKE_CURRENT_SOURCE_DIR}/headless/seeded_narration.txt")
