@@ -5,6 +5,8 @@
 # checked with lintian, its manual page with man and its AppStream metainfo
 # with appstreamcli (appstream). The narration speaks through speech-dispatcher
 # (libspeechd) and asks the session's D-Bus whether a screen reader runs.
+# Its translations are gettext catalogues (gettext's msgfmt, xgettext,
+# msgcat, msgmerge; appstream brings the metainfo's rules for them).
 set -euo pipefail
 
 packages=(
@@ -13,7 +15,7 @@ packages=(
   libspeechd-dev libdbus-1-dev speech-dispatcher dbus
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc python3
-  dpkg-dev file lintian man-db appstream
+  dpkg-dev file lintian man-db appstream gettext
 )
 
 # shellcheck source=lib/common.sh
