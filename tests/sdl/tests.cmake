@@ -21,6 +21,15 @@ set_tests_properties(kelmo_tests PROPERTIES TIMEOUT 600 ENVIRONMENT
 # close request, a window passing over the game's).
 add_executable(x_probe e2e_tools/x_probe.cpp)
 target_link_libraries(x_probe PRIVATE PkgConfig::X11)
+# The desktop's screen reader setting as the game reads it, one run for each
+# settings database a test lays out.
+add_executable(desktop_setting_probe e2e_tools/desktop_setting_probe.cpp
+                                     ${CMAKE_SOURCE_DIR}/src/backends/sdl/screen_reader_setting.cpp)
+target_include_directories(desktop_setting_probe PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(desktop_setting_probe PRIVATE PkgConfig::DCONF)
+target_compile_definitions(kelmo_tests PRIVATE
+  KELMO_DESKTOP_SETTING_PROBE="$<TARGET_FILE:desktop_setting_probe>")
+add_dependencies(kelmo_tests desktop_setting_probe)
 # A speech server of our own that prints what the game asks it to say.
 add_executable(fake_speech_server e2e_tools/fake_speech_server.cpp sdl/fake_speech_server.cpp)
 target_include_directories(fake_speech_server PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
