@@ -4,7 +4,9 @@
 # with dpkg-dev (dpkg-shlibdeps and dpkg-buildflags, with file for CPack),
 # checked with lintian, its manual page with man and its AppStream metainfo
 # with appstreamcli (appstream). The narration speaks through speech-dispatcher
-# (libspeechd) and asks the session's D-Bus whether a screen reader runs.
+# (libspeechd) and asks the session's D-Bus whether a screen reader runs;
+# the tests that play beside a real screen reader run Orca on the
+# accessibility bus (at-spi2-core) under openbox, a window manager.
 set -euo pipefail
 
 packages=(
@@ -14,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc python3
   dpkg-dev file lintian man-db appstream
+  orca at-spi2-core openbox
 )
 
 # shellcheck source=lib/common.sh
