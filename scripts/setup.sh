@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-liberation zlib1g-dev
-  libdconf-dev dconf-cli libdbus-1-dev speech-dispatcher dbus orca
+  libdconf-dev dconf-cli libdbus-1-dev speech-dispatcher dbus
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc python3
   dpkg-dev file lintian man-db appstream
