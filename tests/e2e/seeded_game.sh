@@ -149,11 +149,36 @@ if [ -n "$speech_server$live_listener" ]; then
     sleep 0.2
   done
   if [ -n "$speech_server" ]; then
-    # Every sentence, in order, each as the server got it, in English.
-    cut -d' ' -f2- "$work/heard.raw" | head -n "$told" >"$work/heard.txt"
-    diff -u "$work/told.txt" "$work/heard.txt" >"$work/narration.diff" ||
-      fail "the desktop said other sentences than the headless program: $(head -n 20 "$work/narration.diff")"
-    languages=$(head -n "$told" "$work/heard.raw" | cut -d' ' -f1 | sort -u | tr '\n' ' ')
+    # Every sentence, in order, each as the server got it, in English. The
+    # last one, the end of the game, cuts in: the server may break off the
+    # sentence it is saying when it comes (said at the same moment as the
+    # last move and its new balls) and say the rest after it.
+    cut -d' ' -f2- "$work/heard.raw" >"$work/heard.txt"
+    "$python" - "$work/told.txt" "$work/heard.txt" >"$work/narration.diff" <<'PY' ||
+import sys
+told = open(sys.argv[1], encoding="utf-8").read().splitlines()
+heard = open(sys.argv[2], encoding="utf-8").read().splitlines()
+if heard and heard[-1] not in told:
+    heard.pop()  # the farewell, which the headless program never reaches
+end, before = told[-1], told[:-1]
+rest = [line for line in heard if line != end]
+if heard.count(end) != 1:
+    sys.exit(f"the end of the game was heard {heard.count(end)} times")
+kept = len(before) - 2  # all but the two said with the end of the game
+if rest[:kept] != before[:kept]:
+    for i, (a, b) in enumerate(zip(before[:kept], rest[:kept] + [""] * kept)):
+        if a != b:
+            sys.exit(f"sentence {i + 1}: told '{a}', heard '{b}'")
+tail, at = rest[kept:], 0
+for line in tail:
+    while at < 2 and before[kept + at] != line:
+        at += 1
+    if at == 2:
+        sys.exit(f"heard '{line}' out of order, or not told")
+    at += 1
+PY
+      fail "the desktop said other sentences than the headless program: $(cat "$work/narration.diff")"
+    languages=$(cut -d' ' -f1 "$work/heard.raw" | sort -u | tr '\n' ' ')
     [ "$languages" = "en " ] || fail "the server was told the language(s) '$languages', not en"
     spoken=", its $told sentences spoken by speech-dispatcher as the headless program says them, in English"
   else

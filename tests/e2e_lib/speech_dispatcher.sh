@@ -29,6 +29,10 @@ DefaultModule "generic"
 CONF
   cat >"$folder/speechd/modules/generic.conf" <<CONF
 GenericExecuteSynth "printf '%s %s\\\\n' '\$LANGUAGE' '\$DATA' >>$folder/spoken.txt"
+# One line for each message: cut only at a character no sentence of the game
+# holds, not at each full stop.
+GenericDelimiters "~"
+GenericMaxChunkLength 4096
 GenericLanguage "en" "en" "utf-8"
 GenericLanguage "fr" "fr" "utf-8"
 GenericLanguage "de" "de" "utf-8"

@@ -67,8 +67,8 @@ TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServerInOrderWithTheirPrior
     EXPECT_EQ(heard[0].Text, "Row 1, column 1: empty");
     EXPECT_EQ(heard[1].Text, ".Two lines\n.the second with a dot");
     EXPECT_EQ(heard[2].Text, "Game over. Score 10. Press F2 for a new game");
-    EXPECT_EQ(heard[0].Priority, "text");
-    EXPECT_EQ(heard[1].Priority, "text");
+    EXPECT_EQ(heard[0].Priority, "message");
+    EXPECT_EQ(heard[1].Priority, "message");
     EXPECT_EQ(heard[2].Priority, "important");
   }
   EXPECT_EQ(server.WaitForClients(1, 0ms), 1u) << "one connection for the whole game";

@@ -1,5 +1,5 @@
 #include "backends/sdl/speech_socket.h"
-#include "support/scoped_environment.h"
+#include "sdl/scoped_environment.h"
 
 #include <gtest/gtest.h>
 

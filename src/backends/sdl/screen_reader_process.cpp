@@ -15,6 +15,9 @@ namespace {
 constexpr int EntryLimit = 100000;
 // A process's status file holds its name, state and users well within this.
 constexpr std::size_t StatusLimit = 4096;
+// A desktop session's environment is well within this; past it, the rest is
+// not looked at.
+constexpr std::size_t EnvironmentLimit = 256 * 1024;
 
 // Up to `limit` bytes of a small file; empty when it cannot be read.
 std::string ReadSmallFile(const std::string &path, std::size_t limit) {
@@ -76,9 +79,38 @@ bool IsReaderOf(const std::string &status, uid_t user) {
          std::strtoul(std::string(uids.substr(0, digits)).c_str(), nullptr, 10) == user;
 }
 
+// Whether a NUL-separated environment holds exactly `entry`.
+bool HoldsEntry(const std::string &environment, const std::string &entry) {
+  for (std::size_t at = 0; at < environment.size();) {
+    std::size_t end = environment.find('\0', at);
+    if (end == std::string::npos)
+      end = environment.size();
+    if (environment.compare(at, end - at, entry) == 0)
+      return true;
+    at = end + 1;
+  }
+  return false;
+}
+
 } // namespace
 
-bool ScreenReaderProcessRuns(const std::string &procRoot, uid_t user) {
+std::string OwnSessionEntry() {
+  for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char *value = std::getenv(name);
+    if (value != nullptr && *value != '\0')
+      return std::string(name) + "=" + value;
+  }
+  return {};
+}
+
+bool ScreenReaderProcessRuns() {
+  return ScreenReaderProcessRuns("/proc", ::getuid(), OwnSessionEntry());
+}
+
+bool ScreenReaderProcessRuns(const std::string &procRoot, uid_t user,
+                             const std::string &sessionEntry) {
+  if (sessionEntry.empty())
+    return false; // no session to be in
   DIR *folder = ::opendir(procRoot.c_str());
   if (folder == nullptr)
     return false;
@@ -88,9 +120,11 @@ bool ScreenReaderProcessRuns(const std::string &procRoot, uid_t user) {
     const dirent *entry = ::readdir(folder);
     if (entry == nullptr)
       break;
-    if (IsNumber(entry->d_name))
-      found =
-          IsReaderOf(ReadSmallFile(procRoot + "/" + entry->d_name + "/status", StatusLimit), user);
+    if (!IsNumber(entry->d_name))
+      continue;
+    const std::string process = procRoot + "/" + entry->d_name;
+    found = IsReaderOf(ReadSmallFile(process + "/status", StatusLimit), user) &&
+            HoldsEntry(ReadSmallFile(process + "/environ", EnvironmentLimit), sessionEntry);
   }
   ::closedir(folder);
   return found;

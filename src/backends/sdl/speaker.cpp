@@ -39,10 +39,11 @@ struct Sentence {
   platform::Urgency Urgency;
 };
 
-// News of play waits in the server's text queue, spoken in order; the end
-// of the game and a failure cut in.
+// News of play waits its turn in the server's queue, as Orca's own speech
+// does ("message": the server drops waiting "text" when more comes, and a
+// quick player makes more); the end of the game and a failure cut in.
 const char *PriorityOf(platform::Urgency urgency) {
-  return urgency == platform::Urgency::Assertive ? "important" : "text";
+  return urgency == platform::Urgency::Assertive ? "important" : "message";
 }
 
 // "user:kelmo:narration", as the server lists its clients; a login name with

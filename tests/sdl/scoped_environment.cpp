@@ -1,4 +1,4 @@
-#include "support/scoped_environment.h"
+#include "sdl/scoped_environment.h"
 
 #include <cstdlib>
 
