@@ -4,8 +4,10 @@
 # not a number or is below 100, a line that never ends, a server that closes
 # after its first line, one that never answers, one that drops every
 # connection. In each the game plays on: the arrows move the cursor frame
-# (each press a sentence for the server), its memory grows by less than
-# 32 MB, Esc ends it with status 0 and no error line.
+# (each press a sentence for the server), its memory at its peak stays
+# within 32 MB of what it holds with the board shown (a reply read without
+# bound swells it by hundreds of MB within a second), Esc ends it with
+# status 0 and no error line.
 #
 # Usage: bash speech_server_faults.sh <game dir>
 # KELMO_FAKE_SPEECH_SERVER names the fake server.
@@ -21,7 +23,8 @@ server=${KELMO_FAKE_SPEECH_SERVER:-} server_pid=""
 end_script() {
   [ -z "$server_pid" ] || { kill -TERM "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; }
 }
-rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status"; }
+# memory_kb <field>: VmRSS (now) or VmHWM (the peak so far) of the game.
+memory_kb() { awk -v field="$1:" '$1 == field { print $2 }' "/proc/$game_pid/status"; }
 
 game_dir=${1:-}
 [ -n "$game_dir" ] || fail "usage: bash $name.sh <game dir>"
@@ -41,7 +44,7 @@ for behaviour in $Behaviours; do
   start_game
   wait_for_board
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  before=$(rss_kb)
+  before=$(memory_kb VmRSS)
   # The cursor frame starts on the top left cell; each press says its cell.
   for column in 3 4 5 6 7 8; do
     press Right
@@ -51,14 +54,14 @@ for behaviour in $Behaviours; do
   sleep 2 # past the speaker's first pause: it tries the server again
   press Left
   wait_for_frame 2 7 "255 255 255"
-  after=$(rss_kb)
-  [ $((after - before)) -lt $GrowthLimitKb ] ||
-    fail "$behaviour: the game's memory grew from $before to $after kB"
+  peak=$(memory_kb VmHWM)
+  [ $((peak - before)) -lt $GrowthLimitKb ] ||
+    fail "$behaviour: the game's memory rose from $before to a peak of $peak kB"
   leave_with_esc
   kill -TERM "$server_pid" 2>/dev/null
   wait "$server_pid" 2>/dev/null
   server_pid=""
-  echo "$behaviour: played on, $before -> $after kB, closed with status 0"
+  echo "$behaviour: played on, $before kB with the board shown, at most $peak kB, closed with status 0"
 done
 passed=1
 echo "e2e $name: PASS: the game played on and closed with status 0 against each misbehaving speech server ($Behaviours)"
