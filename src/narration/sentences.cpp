@@ -52,7 +52,7 @@ long CountIn(const Wording &wording, std::initializer_list<std::string> values) 
 Wording WordingOf(Sentence sentence) {
   switch (sentence) {
     KELMO_WORDS(Refused, "No way to that cell.");
-    KELMO_WORDS(Moved, "{1} moved to {2}.");
+    KELMO_WORDS(Moved, "{1} moved.");
     KELMO_PLURAL(Run, "{1} run of {2} removed: {3}. {4} point.",
                  "{1} run of {2} removed: {3}. {4} points.", 4);
     KELMO_PLURAL(RunUnplaced, "{1} run of {2} removed. {3} point.",
