@@ -108,11 +108,11 @@ TEST(Narration, TellsEachHandlerInTheOrderItHappens) {
         {Key(vk::Right), {"Column 3: empty."}},
         {Key(vk::Right), {"Column 4: blue."}},
         {Key(vk::Space), {"Blue selected."}},
-        {Key(vk::Left), {"Column 3: empty, in reach."}},
-        {Key(vk::Down), {"Row 2: empty, in reach."}},
-        {Key(vk::Left), {"Column 2: empty, in reach."}},
+        {Key(vk::Left), {"Column 3: in reach."}},
+        {Key(vk::Down), {"Row 2: in reach."}},
+        {Key(vk::Left), {"Column 2: in reach."}},
         {Key(vk::Up), {"Row 1: green."}},
-        {Key(vk::Left), {"Column 1: empty, out of reach."}},
+        {Key(vk::Left), {"Column 1: out of reach."}},
         {Key(vk::Space), {"No way to that cell.", "No ball selected."}},
         {Key(vk::Right), {"Column 2: green."}}}},
       {"a refusal, told again when repeated",
@@ -338,7 +338,7 @@ TEST(Narration, AsksTheWayOnACopyOfTheGame) {
   t.Voice.Said.clear();
   t.Narrated.FormKeyDown(vk::Right);
   plain.Form.FormKeyDown(vk::Right);
-  ASSERT_EQ(t.Voice.Said, std::vector<std::string>{"Column 2: empty, in reach."});
+  ASSERT_EQ(t.Voice.Said, std::vector<std::string>{"Column 2: in reach."});
   const FormState &told = t.Game(), &game = plain.Form;
   EXPECT_EQ(told.PathFound, game.PathFound);
   EXPECT_EQ(told.PathList, game.PathList);

@@ -199,7 +199,7 @@ class Listener:
             self.selected = -1 if sentence == 'No ball selected.' else self.selected
             return
         m = re.fullmatch(r'(?:Row (\d), column (\d)|Column (\d)|Row (\d)): (.+)\.', sentence)
-        if m and (m[5] in COLOURS or m[5].startswith('empty')):
+        if m and (m[5] in COLOURS or m[5] in ('empty', 'in reach', 'out of reach')):
             r, k = rc(self.cursor)
             if m[1]:
                 r, k = int(m[1]), int(m[2])
@@ -212,9 +212,9 @@ class Listener:
             self.board[self.cursor] = holds
             if truth is not None:
                 self.false_claims += truth[self.cursor] != holds
-                if m[5].endswith('in reach') or m[5].endswith('out of reach'):
+                if m[5] != 'empty' and holds == 0:
                     reach = self.cursor in reachable(truth, self.selected)
-                    self.false_claims += reach != m[5].endswith(', in reach')
+                    self.false_claims += reach != (m[5] == 'in reach')
             return
         m = re.fullmatch(r'(.+): (none|.*)\.', sentence)
         if m and m[1].lower() in COLOURS:

@@ -69,8 +69,8 @@ Wording WordingOf(Sentence sentence) {
     KELMO_WORDS(StepToColumn, "Column {1}: {2}.");
     KELMO_WORDS(StepToRow, "Row {1}: {2}.");
     KELMO_WORDS(Empty, "empty");
-    KELMO_WORDS(EmptyInReach, "empty, in reach");
-    KELMO_WORDS(EmptyOutOfReach, "empty, out of reach");
+    KELMO_WORDS(EmptyInReach, "in reach");
+    KELMO_WORDS(EmptyOutOfReach, "out of reach");
     KELMO_WORDS(Selected, "{1} selected.");
     KELMO_WORDS(StaysSelected, "{1} stays selected.");
     KELMO_WORDS(SelectedAt, "Selected: {1} at {2}.");

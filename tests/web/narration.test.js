@@ -182,7 +182,7 @@ async function playToTheFullBoard(byGrid) {
                     : `Row ${rowOf(at)}, column ${colOf(at)}`;
         let holds = board.cells[at] || 'empty';
         if (!board.cells[at] && selectedFrom >= 0)
-          holds += reachable(board.cells, selectedFrom).has(at) ? ', in reach' : ', out of reach';
+          holds = reachable(board.cells, selectedFrom).has(at) ? 'in reach' : 'out of reach';
         assert.equal(said.words, `${named}: ${holds}.`, `after ${key}`);
       }
     };
