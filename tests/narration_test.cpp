@@ -90,7 +90,7 @@ TEST(Narration, TellsEachHandlerInTheOrderItHappens) {
         {Key(vk::Space), {"Green selected."}},
         {Press(1, 1), {"Red selected."}},
         {WithBalls({{5, 4, 5}, {9, 7, 1}, {1, 6, 9}}, Press(1, 4)),
-         {"Red moved to row 1, column 4.",
+         {"Red moved.",
           "New balls: blue at row 5, column 5; purple at row 9, column 1; sky blue at row 1, "
           "column 9."}},
         {Press(5, 6), {"Row 5, column 6: empty.", "No ball selected."}},
@@ -99,7 +99,7 @@ TEST(Narration, TellsEachHandlerInTheOrderItHappens) {
        {"2........"},
        {{Key(vk::Space), {"Red selected."}},
         {WithBalls({{5, 4, 5}, {9, 7, 1}, {1, 6, 9}}, Press(1, 3)),
-         {"Red moved to row 1, column 3.",
+         {"Red moved.",
           "New balls: blue at row 5, column 5; purple at row 9, column 1; sky blue at row 1, "
           "column 9."}}}},
       {"the way known before the move: a cell walled in is out of reach",
@@ -108,11 +108,11 @@ TEST(Narration, TellsEachHandlerInTheOrderItHappens) {
         {Key(vk::Right), {"Column 3: empty."}},
         {Key(vk::Right), {"Column 4: blue."}},
         {Key(vk::Space), {"Blue selected."}},
-        {Key(vk::Left), {"Column 3: empty, in reach."}},
-        {Key(vk::Down), {"Row 2: empty, in reach."}},
-        {Key(vk::Left), {"Column 2: empty, in reach."}},
+        {Key(vk::Left), {"Column 3: in reach."}},
+        {Key(vk::Down), {"Row 2: in reach."}},
+        {Key(vk::Left), {"Column 2: in reach."}},
         {Key(vk::Up), {"Row 1: green."}},
-        {Key(vk::Left), {"Column 1: empty, out of reach."}},
+        {Key(vk::Left), {"Column 1: out of reach."}},
         {Key(vk::Space), {"No way to that cell.", "No ball selected."}},
         {Key(vk::Right), {"Column 2: green."}}}},
       {"a refusal, told again when repeated",
@@ -125,53 +125,47 @@ TEST(Narration, TellsEachHandlerInTheOrderItHappens) {
        {"2222.....", "....2...."},
        {{Press(2, 5), {"Red selected."}},
         {Press(1, 5),
-         {"Red moved to row 1, column 5.",
-          "Red run of 5 removed: row 1, columns 1 to 5. 10 points.", "Score 10."}}}},
+         {"Red moved.", "Red run of 5 removed: row 1, columns 1 to 5. 10 points.", "Score 10."}}}},
       {"a run along a column",
        {"..2......", "..2......", "..2......", "..2......", ".........", ".........", ".........",
         ".........", "........2"},
        {{Press(9, 9), {"Red selected."}},
         {Press(5, 3),
-         {"Red moved to row 5, column 3.",
-          "Red run of 5 removed: column 3, rows 1 to 5. 10 points.", "Score 10."}}}},
+         {"Red moved.", "Red run of 5 removed: column 3, rows 1 to 5. 10 points.", "Score 10."}}}},
       {"a run along the diagonal going down to the right",
        {"2........", ".2.......", "..2......", "...2.....", ".........", ".........", ".........",
         ".........", "........2"},
        {{Press(9, 9), {"Red selected."}},
         {Press(5, 5),
-         {"Red moved to row 5, column 5.",
-          "Red run of 5 removed: from row 1, column 1 to row 5, column 5. 10 points.",
+         {"Red moved.", "Red run of 5 removed: from row 1, column 1 to row 5, column 5. 10 points.",
           "Score 10."}}}},
       {"a run of six along the diagonal going up to the right",
        {"........2", ".......2.", "......2..", ".....2...", ".........", "...2.....", ".........",
         ".........", "2........"},
        {{Press(9, 1), {"Red selected."}},
         {Press(5, 5),
-         {"Red moved to row 5, column 5.",
-          "Red run of 6 removed: from row 1, column 9 to row 6, column 4. 12 points.",
+         {"Red moved.", "Red run of 6 removed: from row 1, column 9 to row 6, column 4. 12 points.",
           "Score 12."}}}},
       {"two runs crossing at the ball that arrived",
        {"2222.....", "....2....", "....2....", "....2....", "....2....", ".........", ".........",
         ".........", "........2"},
        {{Press(9, 9), {"Red selected."}},
         {Press(1, 5),
-         {"Red moved to row 1, column 5.",
-          "Red run of 5 removed: row 1, columns 1 to 5. 10 points.",
+         {"Red moved.", "Red run of 5 removed: row 1, columns 1 to 5. 10 points.",
           "Red run of 5 removed: column 5, rows 1 to 5. 10 points.", "Score 20."}}}},
       {"the second of three new balls completes a run, and the third falls where it was",
        {".........", ".........", ".........", ".........", "2222.....", ".........", ".........",
         ".........", "........4"},
        {{Press(9, 9), {"Blue selected."}},
         {WithBalls({{1, 3, 1}, {5, 2, 5}, {5, 5, 2}}, Press(9, 8)),
-         {"Blue moved to row 9, column 8.",
-          "New balls: green at row 1, column 1; red at row 5, column 5.",
+         {"Blue moved.", "New balls: green at row 1, column 1; red at row 5, column 5.",
           "Red run of 5 removed: row 5, columns 1 to 5. 10 points.", "Score 10.",
           "New ball: yellow at row 5, column 2."}}}},
       {"the board fills: game over, told once",
        AlmostFull(),
        {{Press(8, 9), {"Purple selected."}},
         {WithBalls({{9, 2, 7}, {9, 3, 8}, {8, 4, 9}}, Press(9, 9)),
-         {"Purple moved to row 9, column 9.",
+         {"Purple moved.",
           "New balls: red at row 9, column 7; green at row 9, column 8; blue at row 8, column 9.",
           "!Game over, the board is full. Final score 0. Press F2 for a new game."}},
         {Key(vk::Right), {"Row 9, column 1: blue."}},
@@ -217,6 +211,13 @@ TEST(Narration, TellsEachHandlerInTheOrderItHappens) {
         {Key('C'), {"Column 4: 1 red, 2 to 9 empty."}},
         {Key('I'),
          {"Score 0.", "77 cells free.", "Selected: red at row 1, column 4.", "Sound on."}}}},
+      {"the board read with one cell free",
+       [] {
+         std::vector<std::string> rows = AlmostFull();
+         rows[8].replace(6, 2, "23");
+         return rows;
+       }(),
+       {{Key('I'), {"Score 0.", "1 cell free.", "No ball selected.", "Sound on."}}}},
       {"the board read without moving, crowded",
        AlmostFull(),
        {{Key('C'),
@@ -337,7 +338,7 @@ TEST(Narration, AsksTheWayOnACopyOfTheGame) {
   t.Voice.Said.clear();
   t.Narrated.FormKeyDown(vk::Right);
   plain.Form.FormKeyDown(vk::Right);
-  ASSERT_EQ(t.Voice.Said, std::vector<std::string>{"Column 2: empty, in reach."});
+  ASSERT_EQ(t.Voice.Said, std::vector<std::string>{"Column 2: in reach."});
   const FormState &told = t.Game(), &game = plain.Form;
   EXPECT_EQ(told.PathFound, game.PathFound);
   EXPECT_EQ(told.PathList, game.PathList);
@@ -362,7 +363,7 @@ TEST(Narration, TellsAFailedHandlerAsFarAsItWent) {
 
   t.Player.Missing = {"click.wav"};
   EXPECT_THROW(t.PressCell(1, 3), platform::PlatformError);
-  EXPECT_EQ(t.Voice.Said, std::vector<std::string>{"Red moved to row 1, column 3."});
+  EXPECT_EQ(t.Voice.Said, std::vector<std::string>{"Red moved."});
 }
 
 // A cue is known by its entry in the cue list, whatever folder it is opened

@@ -54,7 +54,7 @@ long CountIn(const Wording &wording, std::initializer_list<std::string> values) 
 Wording WordingOf(Sentence sentence) {
   switch (sentence) {
     KELMO_WORDS(Refused, "No way to that cell.");
-    KELMO_WORDS(Moved, "{1} moved to {2}.");
+    KELMO_WORDS(Moved, "{1} moved.");
     KELMO_PLURAL(Run, "{1} run of {2} removed: {3}. {4} point.",
                  "{1} run of {2} removed: {3}. {4} points.", 4);
     KELMO_PLURAL(RunUnplaced, "{1} run of {2} removed. {3} point.",
@@ -71,8 +71,8 @@ Wording WordingOf(Sentence sentence) {
     KELMO_WORDS(StepToColumn, "Column {1}: {2}.");
     KELMO_WORDS(StepToRow, "Row {1}: {2}.");
     KELMO_WORDS(Empty, "empty");
-    KELMO_WORDS(EmptyInReach, "empty, in reach");
-    KELMO_WORDS(EmptyOutOfReach, "empty, out of reach");
+    KELMO_WORDS(EmptyInReach, "in reach");
+    KELMO_WORDS(EmptyOutOfReach, "out of reach");
     KELMO_WORDS(Selected, "{1} selected.");
     KELMO_WORDS(StaysSelected, "{1} stays selected.");
     KELMO_WORDS(SelectedAt, "Selected: {1} at {2}.");

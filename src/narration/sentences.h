@@ -16,7 +16,7 @@ namespace kelmo {
 enum class Sentence {
   // A move and what followed it.
   Refused,     // no way to the picked cell
-  Moved,       // {1} colour, {2} cell it arrived on
+  Moved,       // {1} colour: the selected ball arrived where it was sent
   Run,         // {1} colour, {2} balls, {3} its cells, {4} points (the count)
   RunUnplaced, // {1} colour, {2} balls, {3} points (the count): cells not known
   RunInRow,    // {1} row, {2} first column, {3} last column
@@ -31,7 +31,7 @@ enum class Sentence {
   StepToColumn,    // {1} column, {2} what it holds: a step along the row
   StepToRow,       // {1} row, {2} what it holds: a step down or up the column
   Empty,           // what an empty cell holds
-  EmptyInReach,    // an empty cell the selected ball can get to
+  EmptyInReach,    // an empty cell the selected ball can get to (empty goes without saying)
   EmptyOutOfReach, // an empty cell it cannot get to
   Selected,        // {1} colour: the ball under the cursor frame selected
   StaysSelected,   // {1} colour: the selected ball picked again

@@ -68,7 +68,7 @@ private:
       Arrived = true;
       Arrival = moment.Current;
       if (Valid(Arrival))
-        Tell(Said(Sentence::Moved, {ColourName(moment.Field[Arrival]), PlaceOf(Arrival)}));
+        Tell(Said(Sentence::Moved, {ColourName(moment.Field[Arrival])}));
     } else {
       if (FirstCheck && !Moving) {
         NewGame = true;

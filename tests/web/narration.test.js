@@ -163,7 +163,6 @@ async function playToTheFullBoard(byGrid) {
       await client.send('Runtime.callFunctionOn', {objectId: object.objectId,
                                                    functionDeclaration: 'function() { this.click(); }'});
     });
-    const place = (cell) => `row ${rowOf(cell)}, column ${colOf(cell)}`;
     let selectedFrom = -1;
     // The cursor frame to a cell with the arrows, the short way round; each
     // step names what changed, and an empty cell whether the selected ball
@@ -183,7 +182,7 @@ async function playToTheFullBoard(byGrid) {
                     : `Row ${rowOf(at)}, column ${colOf(at)}`;
         let holds = board.cells[at] || 'empty';
         if (!board.cells[at] && selectedFrom >= 0)
-          holds += reachable(board.cells, selectedFrom).has(at) ? ', in reach' : ', out of reach';
+          holds = reachable(board.cells, selectedFrom).has(at) ? 'in reach' : 'out of reach';
         assert.equal(said.words, `${named}: ${holds}.`, `after ${key}`);
       }
     };
@@ -219,7 +218,9 @@ async function playToTheFullBoard(byGrid) {
         continue;
       }
       moves++;
-      assert.ok(said.words.startsWith(`${capital(colour)} moved to ${place(move.to)}.`), `the arrival: ${said.words}`);
+      assert.ok(said.words.startsWith(`${capital(colour)} moved.`), `the arrival: ${said.words}`);
+      if (!said.words.includes(' removed: '))
+        assert.equal(board.cells[move.to], colour, `the ball stands where it was sent: ${said.words}`);
       for (const run of said.words.matchAll(/(\w[\w ]*) run of (\d+) removed: ([^.]*)\. (\d+) points\./g)) {
         assert.equal(+run[4], 2 * +run[2], `two points a ball: ${run[0]}`);
         runs++;
