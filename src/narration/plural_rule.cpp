@@ -1,5 +1,6 @@
 #include "narration/plural_rule.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -8,6 +9,20 @@ namespace kelmo {
 namespace {
 using Node = PluralRule::Node;
 using Op = PluralRule::Op;
+
+struct Operator {
+  std::string_view Token;
+  Op Kind;
+};
+// C's binary operators, loosest first; a longer token before its prefix.
+constexpr std::array<std::array<Operator, 4>, 6> Levels = {{
+    {{{"||", Op::Or}}},
+    {{{"&&", Op::And}}},
+    {{{"==", Op::Equal}, {"!=", Op::NotEqual}}},
+    {{{"<=", Op::LessOrEqual}, {">=", Op::GreaterOrEqual}, {"<", Op::Less}, {">", Op::Greater}}},
+    {{{"+", Op::Add}, {"-", Op::Subtract}}},
+    {{{"*", Op::Multiply}, {"/", Op::Divide}, {"%", Op::Remainder}}},
+}};
 
 // A recursive-descent reader of the expression, with C's precedence; each
 // level of nesting (a parenthesis, a !, a branch of ?:) counts against the
@@ -62,7 +77,7 @@ private:
   }
 
   int Choice(int depth) {
-    int condition = Or(depth);
+    int condition = Binary(0, depth);
     if (!Take("?"))
       return condition;
     int yes = Choice(depth + 1);
@@ -71,69 +86,20 @@ private:
     int no = Choice(depth + 1);
     return Make(Op::Choice, condition, yes, no);
   }
-  int Or(int depth) {
-    int left = And(depth);
-    while (!Failed && Take("||"))
-      left = Make(Op::Or, left, And(depth));
-    return left;
-  }
-  int And(int depth) {
-    int left = Equality(depth);
-    while (!Failed && Take("&&"))
-      left = Make(Op::And, left, Equality(depth));
-    return left;
-  }
-  int Equality(int depth) {
-    int left = Relation(depth);
-    while (!Failed) {
-      if (Take("=="))
-        left = Make(Op::Equal, left, Relation(depth));
-      else if (Take("!="))
-        left = Make(Op::NotEqual, left, Relation(depth));
-      else
-        break;
-    }
-    return left;
-  }
-  int Relation(int depth) {
-    int left = Sum(depth);
-    while (!Failed) {
-      if (Take("<="))
-        left = Make(Op::LessOrEqual, left, Sum(depth));
-      else if (Take(">="))
-        left = Make(Op::GreaterOrEqual, left, Sum(depth));
-      else if (Take("<"))
-        left = Make(Op::Less, left, Sum(depth));
-      else if (Take(">"))
-        left = Make(Op::Greater, left, Sum(depth));
-      else
-        break;
-    }
-    return left;
-  }
-  int Sum(int depth) {
-    int left = Product(depth);
-    while (!Failed) {
-      if (Take("+"))
-        left = Make(Op::Add, left, Product(depth));
-      else if (Take("-"))
-        left = Make(Op::Subtract, left, Product(depth));
-      else
-        break;
-    }
-    return left;
-  }
-  int Product(int depth) {
-    int left = Unary(depth);
-    while (!Failed) {
-      if (Take("*"))
-        left = Make(Op::Multiply, left, Unary(depth));
-      else if (Take("/"))
-        left = Make(Op::Divide, left, Unary(depth));
-      else if (Take("%"))
-        left = Make(Op::Remainder, left, Unary(depth));
-      else
-        break;
+  // The binary operators from the loosest level of Levels to the tightest,
+  // each level's operators taken left to right.
+  int Binary(std::size_t level, int depth) {
+    if (level == Levels.size())
+      return Unary(depth);
+    int left = Binary(level + 1, depth);
+    for (bool taken = true; taken && !Failed;) {
+      taken = false;
+      for (const Operator &op : Levels[level])
+        if (!op.Token.empty() && Take(op.Token)) {
+          left = Make(op.Kind, left, Binary(level + 1, depth));
+          taken = true;
+          break;
+        }
     }
     return left;
   }
