@@ -169,7 +169,10 @@ start_orca() {
 }
 EOF
   mark_speech
-  GTK_MODULES=gail:atk-bridge orca --replace >"$reader_dir/orca.log" 2>&1 &
+  # KELMO_ORCA_DEBUG=1 keeps Orca's own account of what it did.
+  local debug=()
+  [ -n "${KELMO_ORCA_DEBUG:-}" ] && debug=(--debug-file "$reader_dir/orca-debug.txt")
+  GTK_MODULES=gail:atk-bridge orca --replace "${debug[@]}" >"$reader_dir/orca.log" 2>&1 &
   orca_pid=$!
   wait_for_speech 'Screen reader on' "$ReaderStartTimeout" ||
     reader_fail "Orca said nothing within ${ReaderStartTimeout}s: $(tail -n5 "$reader_dir/orca.log")"
