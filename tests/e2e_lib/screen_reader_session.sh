@@ -76,7 +76,17 @@ start_reader_desktop() {
   reader_pids+=($!)
   wait_for_bus_name org.a11y.Bus 10 || reader_fail "the accessibility bus did not start: $(cat "$reader_dir/at-spi.log")"
 
-  openbox --sm-disable >"$reader_dir/openbox.log" 2>&1 &
+  # Openbox's own keys (Alt+Shift+arrows among them, Orca's table keys) are
+  # left out: every key goes to the window that has the focus.
+  cat >"$reader_dir/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <keyboard></keyboard>
+  <mouse></mouse>
+</openbox_config>
+EOF
+  openbox --sm-disable --config-file "$reader_dir/openbox.xml" >"$reader_dir/openbox.log" 2>&1 &
   reader_pids+=($!)
 
   start_speech_server

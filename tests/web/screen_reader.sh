@@ -5,7 +5,8 @@
 # and what Orca says read from its speech server's file. The load says no
 # run of empty cells and only a few lines before "Ready."; then arrow
 # presses, Space and S, with no mode switch, are heard as the game's
-# sentences.
+# sentences; Orca's table keys read the grid, and the game has its keys back
+# after.
 # Only the route is proven here: the sentences themselves are tested by the
 # page's other tests.
 #
@@ -107,5 +108,13 @@ press_and_hear '^ *Row 1, column 3: ' Right Right
 press_and_hear '^ *Row 3, column 4: blue ball' Down Down Right
 press_and_hear '^ *Selected: ' space
 press_and_hear '^ *Sound off\.' s
+# The grid by Orca's own table keys: browse mode (Orca+A, Orca being Insert),
+# the next table, the cell below; then the keys go back to the game, whose
+# cursor frame has stayed where it was.
+press_and_hear '^Browse mode' Insert+a
+press_and_hear 'table with 9 rows 9 columns' t
+press_and_hear '^ *Row 2, column 1\b' alt+shift+Down
+press_and_hear '^Focus mode' Insert+a
+press_and_hear '^ *Row 3, column 5: ' Right
 passed=1
 echo "e2e $name: passed"
