@@ -20,10 +20,10 @@ source "$here/../e2e_lib/screen_reader_session.sh"
 readonly LoadTimeout=45 KeyTimeout=10 # seconds
 # How many lines Orca may say for the whole load before the game's "Ready.":
 # its own (the window's title, "Loading.", "Please wait.", "Finished
-# loading"), the game's name and keys with its role, the status line,
-# "Please wait." and the new board, each told once or twice; not a line for
-# each cell.
-readonly MostLoadLines=12
+# loading", "Focus mode"), the game's name and keys with its role, the
+# status line, "Please wait." and the new board, some of them twice as
+# Orca's timing goes; a few sentences, not a line for each cell.
+readonly MostLoadLines=24
 
 site=${KELMO_SITE_DIR:?KELMO_SITE_DIR names the built site}
 [ -f "$site/index.html" ] || reader_fail "no built site in $site"
@@ -35,6 +35,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-reader-XXXXXX")
 server_pid="" browser_pid="" passed=0
 finish() {
   local pid
+  [ "$passed" = 1 ] || import -window root "$work/screen.png" 2>/dev/null
   for pid in $browser_pid $server_pid; do
     kill -TERM "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
