@@ -6,7 +6,7 @@
 # run of empty cells and only a few lines before "Ready."; then arrow
 # presses, Space and S, with no mode switch, are heard as the game's
 # sentences; Orca's table keys read the grid, and the game has its keys back
-# after.
+# after, F2 and Esc among them.
 # Only the route is proven here: the sentences themselves are tested by the
 # page's other tests.
 #
@@ -17,7 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../e2e_lib/screen_reader_session.sh
 source "$here/../e2e_lib/screen_reader_session.sh"
 
-readonly LoadTimeout=45 KeyTimeout=10 # seconds
+readonly LoadTimeout=45 # seconds
+KeyTimeout=10          # seconds, for the game to answer a key
 # How many lines Orca may say for the whole load before the game's "Ready.":
 # its own (the window's title, "Loading.", "Please wait.", "Finished
 # loading", "Focus mode"), the game's name and keys with its role, the
@@ -117,5 +118,10 @@ press_and_hear 'table with 9 rows 9 columns' t
 press_and_hear '^ *Row 2, column 1\b' alt+shift+Down
 press_and_hear '^Focus mode' Insert+a
 press_and_hear '^ *Row 3, column 5: ' Right
+# F2 deals a new game; Esc, which a reader might keep to leave a mode, plays
+# the farewell and ends the page's game.
+press_and_hear '(^| )New game\.' F2
+FarewellTimeout=20 # seconds
+KeyTimeout=$FarewellTimeout press_and_hear '(^| )The game has ended\.' Escape
 passed=1
 echo "e2e $name: passed"
