@@ -67,9 +67,18 @@ test('the accessibility tree names the game, and the live region tells the start
 // read as empty cells while the page loads. What the page speaks carries
 // the sentences' language. (screen_reader.sh plays it with Orca itself.)
 test('the game is an application with keys of its own, the grid is hidden until the first board, Tab leaves', async () => {
-  const game = await k.openGame({seed: k.TestSeed});
+  // Where the focus is when the page has loaded, before the program runs:
+  // a reader that finds it elsewhere then reads the page in browse mode.
+  const focusAtLoad = (page) => page.evaluateOnNewDocument(() => {
+    window.addEventListener('load', () => {
+      window.focusedAtLoad = document.activeElement?.id;
+    });
+  });
+  const game = await k.openGame({seed: k.TestSeed, beforeLoad: focusAtLoad});
   const {page} = game;
   try {
+    await k.until(page, () => 'focusedAtLoad' in window);
+    assert.equal(await page.evaluate(() => window.focusedAtLoad), 'kelmo', 'the game has the focus once the page has loaded');
     const client = await k.accessibilityOf(page);
     const shownGrids = (tree) => tree.nodes.filter((node) => !node.ignored && /^(grid|gridcell)$/.test(node.role?.value));
     await k.until(page, () => document.getElementById('kelmo-news').textContent === 'Please wait.');
