@@ -23,14 +23,16 @@ add_custom_command(
   DEPENDS ${CMAKE_BINARY_DIR}/kelmo.webmanifest
   VERBATIM)
 list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/kelmo.webmanifest)
-foreach(file index.html)
-  add_custom_command(
-    OUTPUT ${KELMO_SITE_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_SITE_SOURCE_DIR}/${file} ${KELMO_SITE_DIR}/${file}
-    DEPENDS ${KELMO_SITE_SOURCE_DIR}/${file}
-    VERBATIM)
-  list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
-endforeach()
+# The page, with the Content-Security-Policy that names its inline scripts
+# and style sheets by their hashes (page_policy.py).
+find_program(KELMO_PYTHON python3 REQUIRED)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/index.html
+  COMMAND ${KELMO_PYTHON} ${KELMO_SITE_SOURCE_DIR}/page_policy.py ${KELMO_SITE_SOURCE_DIR}/index.html
+          ${KELMO_SITE_DIR}/index.html
+  DEPENDS ${KELMO_SITE_SOURCE_DIR}/index.html ${KELMO_SITE_SOURCE_DIR}/page_policy.py
+  VERBATIM)
+list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/index.html)
 foreach(file ${KELMO_WEB_FILES} kelmo-192.png kelmo-512.png)
   add_custom_command(
     OUTPUT ${KELMO_SITE_DIR}/${file}

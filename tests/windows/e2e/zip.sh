@@ -58,13 +58,15 @@ seed=$(echo "$line" | sed 's/.*KELMO_SEED=\([0-9]*\).*/\1/')
 printf '@%s\r\n' "$line" >"$folder/seeded.bat"
 printf '#!/bin/sh\nunset KELMO_SEED\nexec wine cmd /c seeded.bat\n' >"$scratch/prompt.sh"
 chmod +x "$scratch/prompt.sh"
+
+game_dir=$folder
+start_command "$folder" "$folder" "$scratch/prompt.sh"
+# The tool runs under Wine once the display is there: Wine's desktop, started
+# with the first program, keeps the display it was started with.
 # shellcheck disable=SC2086 # the launcher is a command, or nothing
 $launcher "$replay" "$seed" | tr -d '\r' >"$scratch/expected.txt" || fail "the seeded game tool failed"
 read -r kind rows < <(grep '^first ' "$scratch/expected.txt")
 [ "$kind" = first ] || fail "the tool printed no first board"
-
-game_dir=$folder
-start_command "$folder" "$folder" "$scratch/prompt.sh"
 wait_for_board
 shown=$(read_colours still_b | tr '\n' ' ' | sed 's/ $//')
 [ "$shown" = "$rows" ] ||
