@@ -7,39 +7,8 @@
 # library linked. Lines end in CR LF, as Notepad expects.
 #
 # Usage: cmake -DCOPYRIGHT=<copyright file> -DOUTPUT=<file> -P third_party_notices.cmake
-if(NOT EXISTS "${COPYRIGHT}")
-  message(FATAL_ERROR "no mingw-w64 copyright file at '${COPYRIGHT}'")
-endif()
-file(READ "${COPYRIGHT}" text)
-string(REPLACE "\r" "" text "\n${text}\n\n")
-
-# paragraph(<first line> <variable>): the paragraph of the file that begins
-# with that line, up to the blank line after it.
-function(paragraph first variable)
-  string(FIND "${text}" "\n\n${first}\n" start)
-  if(start EQUAL -1)
-    string(FIND "${text}" "\n${first}\n" start)
-  endif()
-  if(start EQUAL -1)
-    message(FATAL_ERROR "${COPYRIGHT} has no paragraph '${first}'")
-  endif()
-  string(SUBSTRING "${text}" ${start} -1 rest)
-  string(REGEX REPLACE "^\n+" "" rest "${rest}")
-  string(FIND "${rest}" "\n\n" end)
-  string(SUBSTRING "${rest}" 0 ${end} found)
-  set(${variable} "${found}" PARENT_SCOPE)
-endfunction()
-
-# licence_text(<paragraph> <variable>): the text after the "License:" line,
-# unindented, the lone dots of the format as the blank lines they stand for.
-function(licence_text body variable)
-  string(REGEX REPLACE "^([^\n]*\n)*License:[^\n]*\n" "" body "${body}")
-  string(REPLACE "\n " "\n" body "\n${body}\n")
-  string(REPLACE "\n.\n" "\n\n" body "${body}")
-  string(REPLACE "\n.\n" "\n\n" body "${body}")
-  string(STRIP "${body}" body)
-  set(${variable} "${body}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../copyright_file.cmake)
+read_copyright_file("${COPYRIGHT}")
 
 paragraph("Files: mingw-w64-libraries/winpthreads/*" library)
 string(REGEX MATCH "Copyright:[^\n]*" library_copyright "${library}")
