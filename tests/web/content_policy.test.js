@@ -36,11 +36,12 @@ test('the seeded game plays under the page\'s policy, which refuses what it does
     await k.clickCell(page, move.to);
     await k.settle(page, shown);
     const after = k.readField(await k.canvasPixels(page));
-    await k.until(page, () => navigator.serviceWorker.ready.then(() => true));
     assert.ok(!after.ball(move.from.row, move.from.col), 'the moved ball left its cell');
     assert.deepEqual(refusals(consoleErrors), [], 'nothing the page needs was refused');
     assert.deepEqual(await page.evaluate(() => kelmoRefused), [], 'nothing refused while playing');
     assert.deepEqual(uncaught, []);
+    // The page's inline script ran: it registers the service worker.
+    await k.until(page, () => navigator.serviceWorker.ready.then(() => true));
 
     // What the page does not name is refused.
     const injected = await page.evaluate(() => {
