@@ -3,8 +3,9 @@
 # (dpkg-buildpackage on a copy of the tree in <build dir>/deb), checks the
 # .deb's files, its control fields, its desktop entry and manual page, runs
 # lintian on the source package, the .deb and its -dbgsym package, and builds
-# the package a second time from another folder, under another umask, time
-# zone and locale, which must give the same bytes. As root it then installs
+# the binary packages a second time from the source package alone (unpacked
+# in another folder), under another umask, time zone and locale, which must
+# give the same bytes. As root it then installs
 # the package with apt-get, plays it with the package's own autopkgtest
 # (debian/tests/play: kelmo started from / under a virtual X server, the
 # board checked, Esc), purges the package and checks that none of its files
@@ -157,14 +158,18 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$change
   fail "lintian: $(grep -v 'running with root privileges' "$scratch/lintian.log")"
 
 # --- The same bytes from another build ------------------------------------------------
-# From another folder, under another umask, time zone and locale. (A folder
-# whose path holds a space would split the prefix map that dpkg-buildflags
-# gives the compiler.)
-again=$(in_second_setting bash "$root/scripts/package.sh" "$scratch/second-build/deb") ||
-  fail "scripts/package.sh could not build the package a second time"
+# From the source package alone, unpacked in another folder, under another
+# umask, time zone and locale. (A folder whose path holds a space would split
+# the prefix map that dpkg-buildflags gives the compiler.)
+second=$scratch/second-build
+mkdir "$second"
+# shellcheck disable=SC2016 # expanded by the inner shell
+in_second_setting bash -c 'dpkg-source -x "$1" "$2/kelmo" && cd "$2/kelmo" && dpkg-buildpackage -us -uc -b -J2' \
+  - "$build/deb/kelmo_$version.dsc" "$second" >"$scratch/second.log" 2>&1 ||
+  fail "the source package does not build by itself: $(tail -n 30 "$scratch/second.log")"
 for package in "$deb" "$dbgsym"; do
-  other="$scratch/second-build/deb/$(basename "$package")"
-  [ -f "$other" ] || fail "the second build made no $(basename "$package"): $again"
+  other="$second/$(basename "$package")"
+  [ -f "$other" ] || fail "the second build made no $(basename "$package")"
   cmp -s "$package" "$other" || fail "$(basename "$package") differs between two builds:
 $(differing_members "$package" "$other")"
 done
