@@ -14,15 +14,17 @@ release_epoch() {
 }
 
 # in_first_setting <command...>: umask 0022, UTC, a UTF-8 locale.
+readonly FirstSettingUmask=0022
 in_first_setting() {
-  (umask 0022 && SOURCE_DATE_EPOCH=$(release_epoch) TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 exec "$@")
+  (umask "$FirstSettingUmask" && SOURCE_DATE_EPOCH=$(release_epoch) TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 exec "$@")
 }
-# in_second_setting <command...>: the other umask than the caller's (0002,
-# folders and files group-writable, after 0022), fourteen hours east of UTC,
-# the plain C locale.
+# in_second_setting <command...>: the other umask than the first build's
+# ($first_umask, by default the caller's; FirstSettingUmask after
+# in_first_setting): 0002, folders and files
+# group-writable, after 0022; fourteen hours east of UTC; the plain C locale.
 in_second_setting() {
   local mask=0002
-  [ "$(umask)" != 0002 ] || mask=0022
+  [ "${first_umask:-$(umask)}" != 0002 ] || mask=0022
   (umask "$mask" && SOURCE_DATE_EPOCH=$(release_epoch) TZ=Pacific/Kiritimati LC_ALL=C LANG=C exec "$@")
 }
 

@@ -163,6 +163,7 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$change
 # the prefix map that dpkg-buildflags gives the compiler.)
 second=$scratch/second-build
 mkdir "$second"
+first_umask=$FirstSettingUmask
 # shellcheck disable=SC2016 # expanded by the inner shell
 in_second_setting bash -c 'dpkg-source -x "$1" "$2/kelmo" && cd "$2/kelmo" && dpkg-buildpackage -us -uc -b -J2' \
   - "$build/deb/kelmo_$version.dsc" "$second" >"$scratch/second.log" 2>&1 ||
