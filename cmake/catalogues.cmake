@@ -66,7 +66,11 @@ add_custom_command(
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Writing the translation template"
   VERBATIM)
-add_custom_target(kelmo_pot ALL DEPENDS ${KELMO_POT})
+# Written with every build that runs the tests, which hold it against po/.
+if(KELMO_RUNS_TESTS AND KELMO_TESTS)
+  set(KELMO_POT_ALWAYS ALL)
+endif()
+add_custom_target(kelmo_pot ${KELMO_POT_ALWAYS} DEPENDS ${KELMO_POT})
 
 # po/ brought up to the template: it copied there, and each catalogue merged
 # with it (new entries empty, changed ones fuzzy, for a translator to do).

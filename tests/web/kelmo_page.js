@@ -30,9 +30,9 @@ const TestSeed = 1;
 // narration setting, given in its address too; `cpuSlowDown` slows the page's
 // processor down that many times, as DevTools does to mimic a slow phone;
 // `beforeLoad`, when given, is awaited with the browser ready, just before
-// the page loads; `languages` are the browser's preferred languages, most
-// wanted first (its own setting, as a player chooses them): English unless
-// given, whatever this machine's locale.
+// the page loads, and is handed the page; `languages` are the browser's
+// preferred languages, most wanted first (its own setting, as a player
+// chooses them): English unless given, whatever this machine's locale.
 async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
                          root = siteDir, seed, narration, cpuSlowDown = 1, beforeLoad,
                          languages = ['en-US', 'en']} = {}) {
@@ -59,7 +59,7 @@ async function openGame({missing = [], replace = {}, viewport = {width: 1600, he
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: cpuSlowDown});
   }
   if (beforeLoad)
-    await beforeLoad();
+    await beforeLoad(page);
   const query = new URLSearchParams();
   if (seed !== undefined)
     query.set('seed', seed);

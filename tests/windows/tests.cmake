@@ -65,3 +65,8 @@ add_test(NAME e2e_wine_seeded_game_french COMMAND bash ${CMAKE_CURRENT_SOURCE_DI
 set_tests_properties(e2e_wine_seeded_game_french PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine
   TIMEOUT 900 LABELS e2e ENVIRONMENT
   "${KELMO_WINE_ENVIRONMENT};LC_ALL=fr_FR.UTF-8;KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>;KELMO_LIVE_REGION_LISTENER=$<TARGET_FILE:uia_listener>;KELMO_HEADLESS_NARRATION=${CMAKE_CURRENT_SOURCE_DIR}/headless/seeded_narration.fr.txt")
+
+# The zip built again elsewhere, in another setting, is the same zip.
+add_test(NAME windows_same_zip COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/same_zip.sh
+         ${CMAKE_BINARY_DIR} ${KELMO_ASSET_DIR})
+set_tests_properties(windows_same_zip PROPERTIES TIMEOUT 600)
