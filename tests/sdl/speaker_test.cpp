@@ -76,6 +76,18 @@ TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServerInOrderWithTheirPrior
   EXPECT_EQ(server.Language(), SpokenLanguage()) << "the server reads them in their language";
 }
 
+TEST_F(SpeechDispatcherSpeakerTest, TellsTheServerTheLanguageThePlayerChose) {
+  ChooseSpokenLanguage({"fr_FR.UTF-8"});
+  FakeSpeechServer server(SocketPath);
+  {
+    sdl::Speaker speaker(NarrationSetting::On, NoReader);
+    speaker.Say("Prêt.", Urgency::Polite);
+    EXPECT_EQ(server.WaitForSentences(1, Patience).size(), 1u);
+  }
+  ChooseSpokenLanguage({});
+  EXPECT_EQ(server.Language(), "fr");
+}
+
 TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) {
   {
     // Where the desktop's own server would listen, in a folder of our own.
