@@ -96,6 +96,20 @@ TEST_F(BmpDecoderTest, RefusesEachBrokenHeaderSayingWhatIsWrong) {
   }
 }
 
+// A channel whose bit-field mask is 0 is no channel: it reads as 0 and is
+// never divided by. (SDL refuses such a picture, so it is no row of the
+// layouts SDL is compared on.)
+TEST_F(BmpDecoderTest, AChannelWithAMaskOfZeroReadsAsZero) {
+  const Bytes bytes = BuildBmp({.Width = 2,
+                                .Height = 1,
+                                .Bits = 16,
+                                .Compression = 3,
+                                .Masks = {0xF800, 0, 0x001F},
+                                .Data = {0xFF, 0xFF, 0x1F, 0x00}});
+  const platform::DecodedPicture picture = platform::DecodeBmp(File, Header(bytes), bytes);
+  EXPECT_EQ(picture.Pixels, (std::vector<std::uint32_t>{0xFFFF00FF, 0xFF0000FF}));
+}
+
 // Hostile files: whatever the bytes after checked headers hold, and wherever
 // they end, the decoder gives a whole picture or an error, and never reads
 // outside the bytes (the sanitizers watch).

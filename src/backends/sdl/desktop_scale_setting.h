@@ -1,6 +1,7 @@
 #pragma once
 
 namespace kelmo::platform {
+struct ScreenPlace;
 struct WindowSpec;
 } // namespace kelmo::platform
 
@@ -13,5 +14,10 @@ using namespace platform;
 // until the scaled canvas fits the usable bounds of the display the window
 // opens on. SDL's video must be up.
 int DesktopScaleSetting(const WindowSpec &windowSpec);
+
+// Where the window, its client area the canvas times `scale`, opens: at its
+// place times the scale, moved in until it lies wholly on the usable bounds
+// of that display. SDL's video must be up.
+ScreenPlace DesktopWindowPlace(const WindowSpec &windowSpec, int scale);
 
 } // namespace kelmo::sdl

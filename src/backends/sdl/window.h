@@ -4,6 +4,7 @@
 #include "backends/sdl/presenter.h"
 #include "os/linux/hang_up_forwarding.h"
 #include "platform/backend/run_main_window.h"
+#include "platform/drawing/window_place.h"
 #include "platform/driver/window_port.h"
 
 struct SDL_Window;
@@ -37,8 +38,8 @@ public:
   // at `scale` (a client area of the canvas's size times the scale, at the
   // window's own place times the scale) and telling the driver so.
   Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
-  // The program's window: at the desktop's scale, with the icon, and the
-  // owner of the reporter's boxes.
+  // The program's window: at the desktop's scale, wholly on the screen's
+  // usable area, with the icon, and the owner of the reporter's boxes.
   Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
          GameSession &game);
   ~Window() override;
@@ -57,6 +58,12 @@ public:
   void KeepAliveWhileModal() override;
 
 private:
+  // At `scale`, at `place` on the screen.
+  Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale,
+         ScreenPlace place);
+  // The program's window at `scale`, placed wholly on the screen.
+  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
+         GameSession &game, int scale);
   void Take(const SDL_Event &event);
 
   FormDriver &Driver;
