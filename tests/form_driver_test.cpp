@@ -22,8 +22,7 @@ using platform::MouseButton;
 struct Driven {
   explicit Driven(bool start = true) {
     Form.WindowState = [this] { return std::string(Port.Shown ? "shown" : "hidden"); };
-    Driver.SetForm(&Form);
-    Driver.SetPort(&Port);
+    Driver.Connect(Form, Port);
     if (start)
       Driver.Start();
   }
@@ -284,9 +283,7 @@ TEST(FormDriver, ACloseRequestEndsTheGameEvenWithoutTheFarewellCueButEscStopsThe
     FormDriver driver(screen, reporter, host);
     FarewellForm form(player, host);
     FakePort port(screen);
-    driver.SetForm(&form);
-    driver.SetPort(&port);
-    driver.SetFarewellPlayer(&player);
+    driver.Connect(form, port, &player);
     driver.Start();
     driver.RunPending();
 

@@ -133,8 +133,7 @@ struct MemoryFile {
 // A driver around a recording form in a headless window reading `input`.
 struct Headless {
   explicit Headless(const std::string &input) : Input(input) {
-    Driver.SetForm(&Form);
-    Driver.SetPort(&Window);
+    Driver.Connect(Form, Window);
     Driver.Start();
   }
   BoxTextRasterizer Text;
