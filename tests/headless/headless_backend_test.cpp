@@ -190,15 +190,19 @@ TEST(HeadlessWindow, SkipsALineTooLongToReadAndGoesOn) {
   EXPECT_EQ(game.Form.Log, (std::vector<std::string>{"mouse left 1 2", "key 40"}));
 }
 
-// A line that is no event is named on the error stream as it came, but
-// with the bytes a terminal would obey escaped.
-TEST(HeadlessWindow, EchoesABadLineWithItsControlBytesEscaped) {
-  Headless game("key \x1b]0;owned\x07\nkey Up\n");
+// A line that is no event is named on the error stream as it came, and an
+// event's line in the transcript, but with the bytes a terminal would obey
+// escaped (a note after "#" may hold anything).
+TEST(HeadlessWindow, EchoesEachLineWithItsControlBytesEscaped) {
+  Headless game("key \x1b]0;owned\x07\nkey Up # \x1b[2J\n");
   ::testing::internal::CaptureStderr();
   game.Driver.Run();
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said, "kelmo: input line \"key \\x1b]0;owned\\x07\": no key is called "
                   "\"\\x1b]0;owned\\x07\"; skipped\n");
+  const std::vector<std::string> lines = Lines(game.Output.Text());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].rfind("key Up # \\x1b[2J ", 0), 0u) << lines[1];
 }
 
 // A shot is written to a new file or over a regular one, and nowhere else:

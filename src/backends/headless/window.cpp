@@ -55,7 +55,7 @@ bool Window::ReadLine(std::string &line, bool &tooLong) {
 }
 
 bool Window::WaitForEvents() {
-  std::fprintf(Output, "%s %s\n", LastLine.c_str(), Digest(Screen).c_str());
+  std::fprintf(Output, "%s %s\n", PrintableText(LastLine).c_str(), Digest(Screen).c_str());
   std::fflush(Output);
   std::string line;
   bool tooLong = false;
