@@ -60,7 +60,8 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/install_desktop_entry.cmake.in
 install(SCRIPT ${CMAKE_BINARY_DIR}/packaging/install_desktop_entry.cmake)
 
 # The manual page and the changelog, compressed as Debian keeps them; -n
-# leaves the name and time out, so the same sources give the same bytes.
+# leaves the name and time out, so the same sources give the same bytes. The
+# changelog and the copyright file are the Debian package's own (debian/).
 # The manual page names the game's files from the build's list of them:
 # "kelmo00.bmp to kelmo15.bmp", "online.wav, arrow.wav, ... and voltage.wav",
 # each name in italics.
@@ -75,21 +76,19 @@ string(APPEND KELMO_MAN_CUES " \" and \" ${lastCue}")
 configure_file(${CMAKE_SOURCE_DIR}/packaging/kelmo.6 ${CMAKE_BINARY_DIR}/packaging/kelmo.6.page
                @ONLY)
 set(KELMO_COMPRESSED_DOCS)
-foreach(doc kelmo.6 changelog)
-  set(copy ${CMAKE_BINARY_DIR}/packaging/${doc})
-  set(source ${CMAKE_SOURCE_DIR}/packaging/${doc})
-  if(doc STREQUAL "kelmo.6")
-    set(source ${CMAKE_BINARY_DIR}/packaging/kelmo.6.page)
-  endif()
+foreach(doc ${CMAKE_BINARY_DIR}/packaging/kelmo.6.page ${CMAKE_SOURCE_DIR}/debian/changelog)
+  get_filename_component(name ${doc} NAME)
+  string(REPLACE ".page" "" name ${name})
+  set(copy ${CMAKE_BINARY_DIR}/packaging/${name})
   add_custom_command(
     OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${copy}
     COMMAND gzip -9nf ${copy}
-    DEPENDS ${source}
+    DEPENDS ${doc}
     VERBATIM)
   list(APPEND KELMO_COMPRESSED_DOCS ${copy}.gz)
 endforeach()
 add_custom_target(kelmo_docs ALL DEPENDS ${KELMO_COMPRESSED_DOCS})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/kelmo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kelmo)
