@@ -6,11 +6,14 @@
 # score shown anew), a move the game refuses (nothing changes), and play on
 # to the full board and the game-over picture.
 #
-# With KELMO_FAKE_SPEECH_SERVER (the desktop's tests) the game plays with its
+# With KELMO_SPEECH_DISPATCHER (the desktop's tests: the real speech-dispatcher,
+# run by e2e_lib/speech_dispatcher.sh with a configuration of the test's own
+# whose generic module writes each message to a file) the game plays with its
 # narration on, spoken to that server, and what it said must be what the
 # headless program says of the same game (KELMO_HEADLESS_NARRATION, the
-# sentences pinned there): nothing of the game changes for it, and the desktop's
-# speaker loses no sentence and adds none. With KELMO_LIVE_REGION_LISTENER
+# sentences pinned there), each in English as the server was told: nothing of
+# the game changes for it, and the desktop's speaker loses no sentence and
+# adds none. With KELMO_LIVE_REGION_LISTENER
 # (under Wine, which has no UI Automation notifications) that program reads
 # the window's live region as a screen reader would, and each sentence it
 # read must be the headless program's, in its order, to the last one.
@@ -21,6 +24,8 @@ set -u -o pipefail # a tool failing inside a pipe fails the script
 name=seeded_game
 # shellcheck source=../e2e_lib/session.sh
 source "$(dirname "$0")/../e2e_lib/session.sh"
+# shellcheck source=../e2e_lib/speech_dispatcher.sh
+source "$(dirname "$0")/../e2e_lib/speech_dispatcher.sh"
 
 readonly Seed=1 StepTimeout=60 # seconds for a move and its new balls
 replay=${KELMO_SEEDED_GAME_SCRIPT:-}
@@ -29,8 +34,9 @@ replay=${KELMO_SEEDED_GAME_SCRIPT:-}
 export KELMO_SEED=$Seed
 # The narration's listener, if any: a speech server on the desktop, a
 # reader of the window's live region under Wine.
-speech_server=${KELMO_FAKE_SPEECH_SERVER:-} live_listener=${KELMO_LIVE_REGION_LISTENER:-} listener_pid=""
+speech_server=${KELMO_SPEECH_DISPATCHER:-} live_listener=${KELMO_LIVE_REGION_LISTENER:-} listener_pid=""
 end_script() {
+  stop_speech_dispatcher
   [ -z "$listener_pid" ] || { kill -TERM "$listener_pid" 2>/dev/null; wait "$listener_pid" 2>/dev/null; }
 }
 # start_listener <game dir>: starts it (once the display is there) and turns
@@ -38,18 +44,18 @@ end_script() {
 start_listener() {
   [ -f "${KELMO_HEADLESS_NARRATION:-}" ] || fail "KELMO_HEADLESS_NARRATION names no file"
   if [ -n "$speech_server" ]; then
-    "$speech_server" "$work/speechd.sock" >"$work/heard.raw" 2>"$work/listener.log" &
-    export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock"
+    start_speech_dispatcher "$work" || fail "speech-dispatcher did not start: $(cat "$work/speechd.log")"
+    ln -s spoken.txt "$work/heard.raw"
   else
     # shellcheck disable=SC2086 # the launcher is a command, or nothing
     $launcher "$live_listener" >"$work/heard.raw" 2>"$work/listener.log" &
+    listener_pid=$!
+    for _ in $(seq 1 150); do
+      grep -q listening "$work/listener.log" 2>/dev/null && break
+      sleep 0.2
+    done
+    grep -q listening "$work/listener.log" || fail "the narration's listener did not start: $(cat "$work/listener.log")"
   fi
-  listener_pid=$!
-  for _ in $(seq 1 150); do
-    grep -q listening "$work/listener.log" 2>/dev/null && break
-    sleep 0.2
-  done
-  grep -q listening "$work/listener.log" || fail "the narration's listener did not start: $(cat "$work/listener.log")"
   export KELMO_NARRATION=on
 }
 if [ -n "$speech_server$live_listener" ]; then
@@ -145,11 +151,38 @@ if [ -n "$speech_server$live_listener" ]; then
     sleep 0.2
   done
   if [ -n "$speech_server" ]; then
-    # Every sentence, in order, each as the server got it.
-    cut -d' ' -f2- "$work/heard.raw" | head -n "$told" >"$work/heard.txt"
-    diff -u "$work/told.txt" "$work/heard.txt" >"$work/narration.diff" ||
-      fail "the desktop said other sentences than the headless program: $(head -n 20 "$work/narration.diff")"
-    spoken=", its $told sentences spoken as the headless program says them"
+    # Every sentence, in order, each as the server got it, in English. The
+    # last one, the end of the game, cuts in: the server may break off the
+    # sentence it is saying when it comes (said at the same moment as the
+    # last move and its new balls) and say the rest after it.
+    cut -d' ' -f2- "$work/heard.raw" >"$work/heard.txt"
+    "$python" - "$work/told.txt" "$work/heard.txt" >"$work/narration.diff" <<'PY' ||
+import sys
+told = open(sys.argv[1], encoding="utf-8").read().splitlines()
+heard = open(sys.argv[2], encoding="utf-8").read().splitlines()
+if heard and heard[-1] not in told:
+    heard.pop()  # the farewell, which the headless program never reaches
+end, before = told[-1], told[:-1]
+rest = [line for line in heard if line != end]
+if heard.count(end) != 1:
+    sys.exit(f"the end of the game was heard {heard.count(end)} times")
+kept = len(before) - 2  # all but the two said with the end of the game
+if rest[:kept] != before[:kept]:
+    for i, (a, b) in enumerate(zip(before[:kept], rest[:kept] + [""] * kept)):
+        if a != b:
+            sys.exit(f"sentence {i + 1}: told '{a}', heard '{b}'")
+tail, at = rest[kept:], 0
+for line in tail:
+    while at < 2 and before[kept + at] != line:
+        at += 1
+    if at == 2:
+        sys.exit(f"heard '{line}' out of order, or not told")
+    at += 1
+PY
+      fail "the desktop said other sentences than the headless program: $(cat "$work/narration.diff")"
+    languages=$(cut -d' ' -f1 "$work/heard.raw" | sort -u | tr '\n' ' ')
+    [ "$languages" = "en " ] || fail "the server was told the language(s) '$languages', not en"
+    spoken=", its $told sentences spoken by speech-dispatcher as the headless program says them, in English"
   else
     # A live region holds one sentence: a reader reading it after a burst
     # of them reads the latest, once for each. What it reads must be the

@@ -68,10 +68,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Priority)" = optional ] || fail "Priority is '$(field Priority)', not optional"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
-# Computed from the program's libraries (the narration's speech server
-# library and D-Bus among them), and the font it asks for by name.
+# Computed from the program's libraries (the desktop reader
+# setting's library and D-Bus among them), and the font it asks for by name.
 for dependency in 'libc6 (>= ' 'libstdc++6 (>= ' 'libsdl2-2.0-0 (>= ' 'libsdl2-ttf-2.0-0 (>= ' \
-  'libfontconfig1 (>= ' 'libspeechd2 (>= ' 'libdbus-1-3 (>= ' 'fonts-liberation | fonts-liberation2'; do
+  'libfontconfig1 (>= ' 'libdconf1 (>= ' 'libdbus-1-3 (>= ' 'fonts-liberation | fonts-liberation2'; do
   case ", $depends," in
   *", $dependency"*) ;;
   *) fail "Depends lacks '$dependency': $depends" ;;

@@ -17,6 +17,7 @@ struct FakeSpeechServer::Client {
   bool ReadingText = false; // between SPEAK and the lone dot
   std::string Text;
   std::string Priority = "text"; // the protocol's default
+  bool Endless = false;          // sending a line that never ends
 };
 
 namespace {
@@ -41,9 +42,39 @@ std::string Lower(std::string text) {
 
 } // namespace
 
-FakeSpeechServer::FakeSpeechServer(std::string socketPath, bool held,
+namespace {
+constexpr struct {
+  FakeSpeechServer::Behaviour Kind;
+  const char *Name;
+} BehaviourNames[] = {
+    {FakeSpeechServer::Behaviour::Proper, "proper"},
+    {FakeSpeechServer::Behaviour::Held, "held"},
+    {FakeSpeechServer::Behaviour::CodeNotANumber, "code-not-a-number"},
+    {FakeSpeechServer::Behaviour::CodeBelow100, "code-below-100"},
+    {FakeSpeechServer::Behaviour::EndlessLine, "endless-line"},
+    {FakeSpeechServer::Behaviour::ClosesAfterFirstLine, "closes-after-first-line"},
+    {FakeSpeechServer::Behaviour::DropsConnections, "drops-connections"},
+};
+} // namespace
+
+const char *FakeSpeechServer::Name(Behaviour behaviour) {
+  for (const auto &known : BehaviourNames)
+    if (known.Kind == behaviour)
+      return known.Name;
+  return "proper";
+}
+
+FakeSpeechServer::Behaviour FakeSpeechServer::FromName(const std::string &name) {
+  for (const auto &known : BehaviourNames)
+    if (name == known.Name)
+      return known.Kind;
+  return Behaviour::Proper;
+}
+
+FakeSpeechServer::FakeSpeechServer(std::string socketPath, Behaviour behaviour,
                                    std::function<void(const Heard &)> onSentence)
-    : SocketPath(std::move(socketPath)), OnSentence(std::move(onSentence)), Held(held) {
+    : SocketPath(std::move(socketPath)), OnSentence(std::move(onSentence)), Kind(behaviour),
+      Held(behaviour == Behaviour::Held) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (SocketPath.size() >= sizeof address.sun_path)
@@ -86,7 +117,42 @@ std::size_t FakeSpeechServer::WaitForClients(std::size_t count, std::chrono::mil
   return Clients;
 }
 
+std::size_t FakeSpeechServer::WaitForHangUps(std::size_t count, std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(Lock);
+  Changed.wait_for(lock, timeout, [&] { return HangUps >= count; });
+  return HangUps;
+}
+
+std::string FakeSpeechServer::Language() {
+  std::lock_guard<std::mutex> guard(Lock);
+  return LastLanguage;
+}
+
+// Sends a reply, or what this server sends instead.
+void FakeSpeechServer::Answer(Client &client, const std::string &reply) {
+  switch (Kind) {
+  case Behaviour::CodeNotANumber:
+    Send(client.Socket, "abc OK\r\n");
+    return;
+  case Behaviour::CodeBelow100:
+    Send(client.Socket, "099 OK\r\n");
+    return;
+  case Behaviour::EndlessLine:
+    client.Endless = true; // the serving loop keeps it coming
+    return;
+  case Behaviour::ClosesAfterFirstLine:
+    Send(client.Socket, reply);
+    ::close(client.Socket);
+    client.Socket = -1;
+    return;
+  default:
+    Send(client.Socket, reply);
+  }
+}
+
 void FakeSpeechServer::Take(Client &client, const std::string &line) {
+  if (client.Socket < 0 || client.Endless)
+    return;
   if (client.ReadingText) {
     if (line != ".") {
       // A line of the text that began with a dot came with a second one.
@@ -104,22 +170,28 @@ void FakeSpeechServer::Take(Client &client, const std::string &line) {
     Changed.notify_all();
     if (OnSentence)
       OnSentence(heard);
-    Send(client.Socket, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
+    Answer(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
     return;
   }
   const std::string command = Upper(line);
   if (command == "SPEAK") {
-    client.ReadingText = true;
-    Send(client.Socket, "230 OK RECEIVING DATA\r\n");
+    client.ReadingText = Kind == Behaviour::Proper || Kind == Behaviour::Held;
+    Answer(client, "230 OK RECEIVING DATA\r\n");
   } else if (command.rfind("SET SELF PRIORITY ", 0) == 0) {
     client.Priority = Lower(line.substr(std::strlen("SET SELF PRIORITY ")));
-    Send(client.Socket, "202 OK PRIORITY SET\r\n");
+    Answer(client, "202 OK PRIORITY SET\r\n");
+  } else if (command.rfind("SET SELF LANGUAGE ", 0) == 0) {
+    {
+      std::lock_guard<std::mutex> guard(Lock);
+      LastLanguage = line.substr(std::strlen("SET SELF LANGUAGE "));
+    }
+    Answer(client, "201 OK LANGUAGE SET\r\n");
   } else if (command.rfind("SET SELF CLIENT_NAME ", 0) == 0) {
-    Send(client.Socket, "208 OK CLIENT NAME SET\r\n");
+    Answer(client, "208 OK CLIENT NAME SET\r\n");
   } else if (command == "QUIT") {
-    Send(client.Socket, "231 HAPPY HACKING\r\n");
+    Answer(client, "231 HAPPY HACKING\r\n");
   } else {
-    Send(client.Socket, "200 OK\r\n");
+    Answer(client, "200 OK\r\n");
   }
 }
 
@@ -132,9 +204,11 @@ void FakeSpeechServer::Serve() {
       held = Held;
     }
     std::vector<pollfd> watched{{StopPipe[0], POLLIN, 0}, {Listener, POLLIN, 0}};
-    if (!held)
-      for (const Client &client : clients)
-        watched.push_back({client.Socket, POLLIN, 0});
+    // Held, it still sees a client hang up (POLLHUP comes unasked).
+    for (const Client &client : clients)
+      watched.push_back({client.Socket,
+                         static_cast<short>(held ? 0 : POLLIN | (client.Endless ? POLLOUT : 0)),
+                         0});
     if (::poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR)
       break;
     if (watched[0].revents != 0) {
@@ -144,7 +218,14 @@ void FakeSpeechServer::Serve() {
     }
     if (watched[1].revents & POLLIN) {
       const int socket = ::accept4(Listener, nullptr, nullptr, SOCK_CLOEXEC);
-      if (socket >= 0) {
+      if (socket >= 0 && Kind == Behaviour::DropsConnections) {
+        ::close(socket);
+        {
+          std::lock_guard<std::mutex> guard(Lock);
+          ++Clients;
+        }
+        Changed.notify_all();
+      } else if (socket >= 0) {
         Client client;
         client.Socket = socket;
         clients.push_back(std::move(client));
@@ -159,15 +240,27 @@ void FakeSpeechServer::Serve() {
       if (watched[i].revents == 0)
         continue;
       Client &client = clients[i - 2];
+      if (client.Endless && (watched[i].revents & POLLOUT)) {
+        static const std::string Endless(65536, 'a');
+        Send(client.Socket, Endless);
+      }
+      if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
+        continue;
       char bytes[4096];
-      const ssize_t got = ::read(client.Socket, bytes, sizeof bytes);
+      const ssize_t got = held ? 0 : ::read(client.Socket, bytes, sizeof bytes);
       if (got <= 0) {
         ::close(client.Socket);
         client.Socket = -1;
+        {
+          std::lock_guard<std::mutex> guard(Lock);
+          ++HangUps;
+        }
+        Changed.notify_all();
         continue;
       }
       client.Pending.append(bytes, static_cast<std::size_t>(got));
-      for (std::size_t end; (end = client.Pending.find("\r\n")) != std::string::npos;) {
+      for (std::size_t end;
+           client.Socket >= 0 && (end = client.Pending.find("\r\n")) != std::string::npos;) {
         const std::string line = client.Pending.substr(0, end);
         client.Pending.erase(0, end + 2);
         Take(client, line);
@@ -176,7 +269,8 @@ void FakeSpeechServer::Serve() {
     std::erase_if(clients, [](const Client &client) { return client.Socket < 0; });
   }
   for (const Client &client : clients)
-    ::close(client.Socket);
+    if (client.Socket >= 0)
+      ::close(client.Socket);
 }
 
 } // namespace kelmo::testing

@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What the fake accessibility bus answers for ScreenReaderEnabled.
+// What the fake accessibility bus holds in a property of org.a11y.Status.
 enum class Answer { True, False, NotABoolean };
 
 // A session bus of its own (dbus-daemon on a socket in a fresh folder) and,
@@ -59,10 +59,13 @@ public:
 
   bool Running() const { return Daemon > 0 && std::filesystem::exists(Folder.File("bus")); }
 
-  // Starts the accessibility bus's service, answering `answer`; returns
-  // once it owns its name.
-  void ServeAccessibility(Answer answer) {
-    Reply = answer;
+  // Starts the accessibility bus's service, its ScreenReaderEnabled holding
+  // `readerEnabled` and IsEnabled (accessibility on, with or without a
+  // reader) `accessibilityEnabled`; returns once it owns its name. Any other
+  // property is an error, as on the real bus.
+  void ServeAccessibility(Answer readerEnabled, Answer accessibilityEnabled = Answer::False) {
+    ReaderEnabled = readerEnabled;
+    AccessibilityEnabled = accessibilityEnabled;
     std::atomic<bool> ready = false;
     Service = std::thread([this, &ready] { Serve(ready); });
     for (int i = 0; i < 400 && !ready; ++i)
@@ -72,20 +75,45 @@ public:
   TempDir Folder;
   const std::string Address = "unix:path=" + Folder.File("bus");
 
+  // Whether every question came with auto-start off (it must never start
+  // the bus's service).
+  bool AskedWithoutAutoStart() const { return Questions > 0 && !AutoStartAsked; }
+
 private:
-  static DBusHandlerResult Handle(DBusConnection *bus, DBusMessage *call, void *self) {
+  static DBusHandlerResult Handle(DBusConnection *bus, DBusMessage *call, void *data) {
     if (!dbus_message_is_method_call(call, "org.freedesktop.DBus.Properties", "Get") ||
         std::string(dbus_message_get_path(call)) != "/org/a11y/bus")
       return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
-    DBusMessage *reply = dbus_message_new_method_return(call);
+    auto *self = static_cast<FakeSessionBus *>(data);
+    ++self->Questions;
+    if (dbus_message_get_auto_start(call))
+      self->AutoStartAsked = true;
+    const char *interface = "";
+    const char *property = "";
+    dbus_message_get_args(call, nullptr, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property,
+                          DBUS_TYPE_INVALID);
+    const Answer *held = nullptr;
+    if (std::string(interface) == "org.a11y.Status" &&
+        std::string(property) == "ScreenReaderEnabled")
+      held = &self->ReaderEnabled;
+    else if (std::string(interface) == "org.a11y.Status" && std::string(property) == "IsEnabled")
+      held = &self->AccessibilityEnabled;
+    DBusMessage *reply = held == nullptr
+                             ? dbus_message_new_error(call, DBUS_ERROR_UNKNOWN_PROPERTY, property)
+                             : dbus_message_new_method_return(call);
+    if (held == nullptr) {
+      dbus_connection_send(bus, reply, nullptr);
+      dbus_message_unref(reply);
+      return DBUS_HANDLER_RESULT_HANDLED;
+    }
     DBusMessageIter top, value;
     dbus_message_iter_init_append(reply, &top);
-    if (static_cast<FakeSessionBus *>(self)->Reply == Answer::NotABoolean) {
+    if (*held == Answer::NotABoolean) {
       const char *text = "yes";
       dbus_message_iter_open_container(&top, DBUS_TYPE_VARIANT, "s", &value);
       dbus_message_iter_append_basic(&value, DBUS_TYPE_STRING, &text);
     } else {
-      dbus_bool_t enabled = static_cast<FakeSessionBus *>(self)->Reply == Answer::True;
+      dbus_bool_t enabled = *held == Answer::True;
       dbus_message_iter_open_container(&top, DBUS_TYPE_VARIANT, "b", &value);
       dbus_message_iter_append_basic(&value, DBUS_TYPE_BOOLEAN, &enabled);
     }
@@ -114,7 +142,10 @@ private:
   }
 
   pid_t Daemon = -1;
-  Answer Reply = Answer::False;
+  Answer ReaderEnabled = Answer::False;
+  Answer AccessibilityEnabled = Answer::False;
+  std::atomic<int> Questions = 0;
+  std::atomic<bool> AutoStartAsked = false;
   std::atomic<bool> Stop = false;
   std::thread Service;
 };
@@ -141,31 +172,39 @@ private:
   std::string Saved;
 };
 
-TEST(DesktopScreenReaderFlag, OnlyABusThatSaysTrueMeansAReaderRuns) {
+TEST(DesktopScreenReaderFlag, OnlyTheBusesScreenReaderFlagSayingTrueMeansAReaderRuns) {
   {
     SessionAddress none(nullptr);
-    EXPECT_FALSE(sdl::DesktopScreenReaderRuns()) << "no session bus";
+    EXPECT_FALSE(sdl::BusSaysScreenReaderRuns()) << "no session bus";
   }
   {
     SessionAddress gone("unix:path=/nonexistent/kelmo-bus");
-    EXPECT_FALSE(sdl::DesktopScreenReaderRuns()) << "a bus that is not there";
+    EXPECT_FALSE(sdl::BusSaysScreenReaderRuns()) << "a bus that is not there";
   }
   FakeSessionBus bus;
   ASSERT_TRUE(bus.Running()) << "dbus-daemon did not start";
   SessionAddress session(bus.Address.c_str());
-  EXPECT_FALSE(sdl::DesktopScreenReaderRuns()) << "no accessibility bus on the session bus";
+  EXPECT_FALSE(sdl::BusSaysScreenReaderRuns()) << "no accessibility bus on the session bus";
 
+  // Accessibility on (IsEnabled) is not a reader: a magnifier or an
+  // on-screen keyboard turns it on for a seeing player too.
   const struct {
-    Answer Says;
+    Answer ReaderEnabled;
+    Answer AccessibilityEnabled;
     bool Runs;
-  } cases[] = {{Answer::True, true}, {Answer::False, false}, {Answer::NotABoolean, false}};
+  } cases[] = {{Answer::True, Answer::False, true},
+               {Answer::False, Answer::True, false},
+               {Answer::False, Answer::False, false},
+               {Answer::NotABoolean, Answer::True, false}};
   for (const auto &c : cases) {
-    SCOPED_TRACE("answer " + std::to_string(static_cast<int>(c.Says)));
+    SCOPED_TRACE("ScreenReaderEnabled " + std::to_string(static_cast<int>(c.ReaderEnabled)) +
+                 ", IsEnabled " + std::to_string(static_cast<int>(c.AccessibilityEnabled)));
     FakeSessionBus own;
     ASSERT_TRUE(own.Running());
-    own.ServeAccessibility(c.Says);
+    own.ServeAccessibility(c.ReaderEnabled, c.AccessibilityEnabled);
     SessionAddress address(own.Address.c_str());
-    EXPECT_EQ(sdl::DesktopScreenReaderRuns(), c.Runs);
+    EXPECT_EQ(sdl::BusSaysScreenReaderRuns(), c.Runs);
+    EXPECT_TRUE(own.AskedWithoutAutoStart()) << "asked with auto-start on, or not asked";
   }
 }
 

@@ -1,14 +1,17 @@
 #include "backends/sdl/speaker.h"
+#include "narration/spoken_language.h"
 #include "sdl/fake_speech_server.h"
 #include "support/narration_choices.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kelmo::testing {
@@ -64,11 +67,13 @@ TEST_F(SpeechDispatcherSpeakerTest, SentencesReachTheServerInOrderWithTheirPrior
     EXPECT_EQ(heard[0].Text, "Row 1, column 1: empty");
     EXPECT_EQ(heard[1].Text, ".Two lines\n.the second with a dot");
     EXPECT_EQ(heard[2].Text, "Game over. Score 10. Press F2 for a new game");
-    EXPECT_EQ(heard[0].Priority, "text");
-    EXPECT_EQ(heard[1].Priority, "text");
+    EXPECT_EQ(heard[0].Priority, "message");
+    EXPECT_EQ(heard[1].Priority, "message");
     EXPECT_EQ(heard[2].Priority, "important");
   }
   EXPECT_EQ(server.WaitForClients(1, 0ms), 1u) << "one connection for the whole game";
+  EXPECT_FALSE(SpokenLanguage().empty());
+  EXPECT_EQ(server.Language(), SpokenLanguage()) << "the server reads them in their language";
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, WithNoServerItStartsNoneAndTriesAgainLater) {
@@ -125,7 +130,7 @@ TEST_F(SpeechDispatcherSpeakerTest, AServerThatWentAwayIsReplacedByTheNextOne) {
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, AStuckServerHoldsOnlyTheWorkerAndSixtyFourSentencesWait) {
-  FakeSpeechServer server(SocketPath, /*held=*/true);
+  FakeSpeechServer server(SocketPath, FakeSpeechServer::Behaviour::Held);
   sdl::Speaker speaker(NarrationSetting::On, NoReader);
   speaker.Say("0", Urgency::Polite);
   ASSERT_EQ(server.WaitForClients(1, Patience), 1u); // the worker took "0" and waits on the server
@@ -140,12 +145,75 @@ TEST_F(SpeechDispatcherSpeakerTest, AStuckServerHoldsOnlyTheWorkerAndSixtyFourSe
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, TheGameEndsWhileTheServerNeverAnswers) {
-  FakeSpeechServer server(SocketPath, /*held=*/true);
+  FakeSpeechServer server(SocketPath, FakeSpeechServer::Behaviour::Held);
   auto speaker = std::make_unique<sdl::Speaker>(NarrationSetting::On, NoReader);
   speaker->Say("never answered", Urgency::Polite);
   ASSERT_EQ(server.WaitForClients(1, Patience), 1u);
   speaker.reset(); // returns: a hang here is the fault
   SUCCEED();
+}
+
+// Servers that answer what the protocol does not allow, or nothing: each
+// bad connection is ended by the speaker, the next try waits (1 s, then 2 s:
+// at most three connections in the first three seconds, where a speaker
+// without the pause makes one for each sentence), Say never waits for the
+// server, and the game's end is not held up.
+TEST_F(SpeechDispatcherSpeakerTest, AMisbehavingServerCostsOneConnectionAfterAnotherWithPauses) {
+  using Behaviour = FakeSpeechServer::Behaviour;
+  const struct {
+    Behaviour Kind;
+    bool SpeakerHangsUp; // the server does not close the connection itself
+  } cases[] = {
+      {Behaviour::CodeNotANumber, true},        {Behaviour::CodeBelow100, true},
+      {Behaviour::EndlessLine, true},           {Behaviour::Held, true},
+      {Behaviour::ClosesAfterFirstLine, false}, {Behaviour::DropsConnections, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(FakeSpeechServer::Name(c.Kind));
+    FakeSpeechServer server(SocketPath, c.Kind);
+    auto speaker = std::make_unique<sdl::Speaker>(NarrationSetting::On, NoReader);
+    const auto start = std::chrono::steady_clock::now();
+    // A sentence every 50 ms for 1.5 s, as a quick player makes them.
+    for (int i = 0; i < 30; ++i) {
+      speaker->Say("sentence " + std::to_string(i), Urgency::Polite);
+      std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(speaker->Listening());
+    const std::size_t connections = server.WaitForClients(1, Patience);
+    EXPECT_GE(connections, 1u);
+    if (std::chrono::steady_clock::now() - start < 3s) {
+      EXPECT_LE(connections, 3u) << "reconnected without the pause";
+    }
+    if (c.SpeakerHangsUp) {
+      EXPECT_GE(server.WaitForHangUps(1, Patience), 1u) << "the bad connection was kept";
+    }
+    EXPECT_TRUE(server.WaitForSentences(1, 0ms).empty());
+    speaker.reset(); // returns: a hang here is the fault
+  }
+}
+
+// A socket path longer than a socket address holds is refused, by one line
+// on the error stream naming it, however often the speaker tries; no
+// sentence goes to the socket its first 107 bytes name.
+TEST_F(SpeechDispatcherSpeakerTest, ASocketPathThatDoesNotFitIsRefusedOnceByName) {
+  std::string cut = Folder.File("");
+  cut += std::string(107 - cut.size(), 's');
+  const std::string tooLong = cut + "-the-rest";
+  FakeSpeechServer server(cut);
+  ::setenv("SPEECHD_ADDRESS", ("unix_socket:" + tooLong).c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  {
+    sdl::Speaker speaker(NarrationSetting::On, NoReader);
+    // Past the first pause, so the speaker tries twice.
+    for (int i = 0; i < 30; ++i) {
+      speaker.Say("sentence", Urgency::Polite);
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(tooLong), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(server.WaitForClients(1, 0ms), 0u) << "spoke to the path cut short";
 }
 
 TEST_F(SpeechDispatcherSpeakerTest, SpeaksOnlyWhenTheSettingOrTheDesktopsReaderSaysSo) {

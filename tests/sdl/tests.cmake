@@ -21,9 +21,20 @@ set_tests_properties(kelmo_tests PROPERTIES TIMEOUT 600 ENVIRONMENT
 # close request, a window passing over the game's).
 add_executable(x_probe e2e_tools/x_probe.cpp)
 target_link_libraries(x_probe PRIVATE PkgConfig::X11)
+# The desktop's screen reader setting as the game reads it, one run for each
+# settings database a test lays out.
+add_executable(desktop_setting_probe e2e_tools/desktop_setting_probe.cpp
+                                     ${CMAKE_SOURCE_DIR}/src/backends/sdl/screen_reader_setting.cpp)
+target_include_directories(desktop_setting_probe PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(desktop_setting_probe PRIVATE PkgConfig::DCONF)
+target_compile_definitions(kelmo_tests PRIVATE
+  KELMO_DESKTOP_SETTING_PROBE="$<TARGET_FILE:desktop_setting_probe>")
+add_dependencies(kelmo_tests desktop_setting_probe)
 # A speech server of our own that prints what the game asks it to say.
 add_executable(fake_speech_server e2e_tools/fake_speech_server.cpp sdl/fake_speech_server.cpp)
 target_include_directories(fake_speech_server PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# The real speech-dispatcher, which the desktop's seeded game speaks to.
+find_program(KELMO_SPEECH_DISPATCHER speech-dispatcher REQUIRED)
 file(GLOB KELMO_E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/e2e/*.sh)
 # Each script starts an X server of its own on a display the server picks,
 # so two may run at once.
@@ -31,7 +42,7 @@ foreach(script ${KELMO_E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME e2e_${name} COMMAND bash ${script} ${KELMO_GAME_DIR})
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 300 LABELS e2e
-    ENVIRONMENT "${KELMO_LSAN_OPTIONS};KELMO_X_PROBE=$<TARGET_FILE:x_probe>;KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>;KELMO_FAKE_SPEECH_SERVER=$<TARGET_FILE:fake_speech_server>;KELMO_HEADLESS_NARRATION=${CMAKE_CURRENT_SOURCE_DIR}/headless/seeded_narration.txt")
+    ENVIRONMENT "${KELMO_LSAN_OPTIONS};KELMO_X_PROBE=$<TARGET_FILE:x_probe>;KELMO_SEEDED_GAME_SCRIPT=$<TARGET_FILE:seeded_game_script>;KELMO_FAKE_SPEECH_SERVER=$<TARGET_FILE:fake_speech_server>;KELMO_SPEECH_DISPATCHER=${KELMO_SPEECH_DISPATCHER};KELMO_HEADLESS_NARRATION=${CMAKE_CURRENT_SOURCE_DIR}/headless/seeded_narration.txt")
 endforeach()
 # A whole game, move by move.
 set_tests_properties(e2e_seeded_game PROPERTIES TIMEOUT 900)

@@ -14,6 +14,12 @@ target_compile_definitions(kelmo_tests PRIVATE KELMO_GAME_DIR="Z:${KELMO_ASSET_D
 # assignment at -O2 (its bug 105329), as in draw_screen_test.cpp.
 target_compile_options(kelmo_tests PRIVATE -Wno-restrict)
 
+# A program that only waits, started under a screen reader's name.
+add_executable(idle_program windows/e2e_tools/idle_program.cpp)
+target_compile_definitions(kelmo_tests PRIVATE
+  KELMO_IDLE_PROGRAM=L"Z:$<TARGET_FILE:idle_program>")
+add_dependencies(kelmo_tests idle_program)
+
 add_test(NAME wine_prefix COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/wine_prefix.sh)
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300
   ENVIRONMENT "${KELMO_WINE_ENVIRONMENT}")

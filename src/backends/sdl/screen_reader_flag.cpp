@@ -51,7 +51,7 @@ bool AskBus(DBusConnection *bus) {
 
 } // namespace
 
-bool DesktopScreenReaderRuns() {
+bool BusSaysScreenReaderRuns() {
   // Only the bus the session names: libdbus would otherwise launch one.
   const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address == nullptr || *address == '\0')

@@ -1,16 +1,20 @@
 #include "backends/sdl/speaker.h"
 
-#include "backends/sdl/screen_reader_flag.h"
+#include "backends/sdl/narration_timetable.h"
+#include "backends/sdl/screen_reader_signs.h"
+#include "backends/sdl/speech_socket.h"
+#include "backends/sdl/ssip_connection.h"
+#include "narration/spoken_language.h"
 #include "platform/services/narration_choice.h"
 
-#include <libspeechd.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <signal.h>
-#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <condition_variable>
-#include <cstdlib>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -20,17 +24,14 @@ namespace kelmo::sdl {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = NarrationClock;
 
-// A player who starts a screen reader during a game is heard within this.
-constexpr auto ProbeInterval = std::chrono::seconds(3);
 // How long the start of the game waits for the desktop's first answer.
 constexpr auto FirstAnswerWait = std::chrono::milliseconds(250);
-// Without a server, sentences are dropped for this long before the next
-// try: each failed try costs a little (and libspeechd keeps a few bytes).
-constexpr auto RetryInterval = std::chrono::seconds(1);
-// How long the end of the game waits for the last sentences, and then for a
-// server that holds the worker up.
+// How long a speech server may take to answer one command.
+constexpr auto ReplyTimeout = std::chrono::milliseconds(2000);
+// How long the end of the game waits for the last sentences, and then for the
+// worker to leave a server that holds it up.
 constexpr auto FarewellWait = std::chrono::milliseconds(500);
 
 struct Sentence {
@@ -38,28 +39,68 @@ struct Sentence {
   platform::Urgency Urgency;
 };
 
-// News of play waits in the server's text queue, spoken in order; the end
-// of the game and a failure cut in.
-SPDPriority PriorityOf(platform::Urgency urgency) {
-  return urgency == platform::Urgency::Assertive ? SPD_IMPORTANT : SPD_TEXT;
+// News of play waits its turn in the server's queue, as Orca's own speech
+// does ("message": the server drops waiting "text" when more comes, and a
+// quick player makes more); the end of the game and a failure cut in.
+const char *PriorityOf(platform::Urgency urgency) {
+  return urgency == platform::Urgency::Assertive ? "important" : "message";
+}
+
+// "user:kelmo:narration", as the server lists its clients; a login name with
+// anything but letters, digits, dots, dashes and underscores is left out.
+std::string ClientName() {
+  std::string user = "user";
+  passwd entry{};
+  passwd *found = nullptr;
+  char buffer[1024];
+  if (getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
+    const std::string name = found->pw_name;
+    bool plain = !name.empty() && name.size() <= 64;
+    for (const char c : name)
+      plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_');
+    if (plain)
+      user = name;
+  }
+  return user + ":kelmo:narration";
+}
+
+// The narration's language as SSIP takes it: a tag of letters, digits and
+// dashes (empty, and not sent, when it is anything else).
+std::string LanguageTag(const std::string &language) {
+  bool plain = !language.empty() && language.size() <= 35;
+  for (const char c : language)
+    plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-');
+  return plain ? language : std::string();
 }
 
 } // namespace
 
 // What the game thread and the worker share. The worker holds it too, so a
-// worker still waiting on a stuck server when the game ends finds it alive.
+// worker still leaving a stuck server when the game ends finds it alive.
 struct Speaker::Worker {
   Worker(platform::NarrationSetting setting, ScreenReaderProbe probe)
       : Setting(setting), Probe(std::move(probe)),
-        Speaks(platform::SpeaksNarration(setting, false)) {}
+        Speaks(platform::SpeaksNarration(setting, false)) {
+    if (::pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+      WakePipe[0] = WakePipe[1] = -1;
+  }
+  ~Worker() {
+    for (const int end : WakePipe)
+      if (end >= 0)
+        ::close(end);
+  }
 
   void Run();
-  void Connect();
-  void Disconnect();
+  void SpeakOne(const Sentence &sentence, SsipConnection &connection, ServerBackoff &backoff);
 
   const platform::NarrationSetting Setting;
   const ScreenReaderProbe Probe;
   std::atomic<bool> Speaks;
+  // Made readable once the game can wait no longer: it cuts every wait of
+  // the connection short.
+  int WakePipe[2] = {-1, -1};
 
   std::mutex Lock; // guards everything below
   std::condition_variable Wake;
@@ -67,42 +108,45 @@ struct Speaker::Worker {
   bool Stopping = false;
   bool Answered = false; // the desktop's first answer is in
   bool Finished = false;
-  SPDConnection *Connection = nullptr; // only the worker opens and closes it
+  std::string LastRefusal; // said once on the error stream, not for every try
 };
 
-void Speaker::Worker::Connect() {
-  char *error = nullptr;
-  // No autospawn: a desktop without a running server stays silent.
-  SPDConnection *connection =
-      spd_open2("kelmo", "narration", nullptr, SPD_MODE_SINGLE, nullptr, 0, &error);
-  std::free(error);
-  std::lock_guard<std::mutex> guard(Lock);
-  Connection = connection;
-}
-
-void Speaker::Worker::Disconnect() {
-  SPDConnection *connection;
-  {
-    std::lock_guard<std::mutex> guard(Lock);
-    connection = std::exchange(Connection, nullptr);
+void Speaker::Worker::SpeakOne(const Sentence &sentence, SsipConnection &connection,
+                               ServerBackoff &backoff) {
+  if (!connection.IsOpen()) {
+    if (!backoff.MayTry(Clock::now()))
+      return; // dropped: the server failed a moment ago
+    const SpeechSocket socket = FindSpeechSocket();
+    if (!socket.Refusal.empty() && socket.Refusal != LastRefusal) {
+      LastRefusal = socket.Refusal;
+      std::fprintf(stderr, "%s\n", socket.Refusal.c_str());
+    }
+    if (!socket.Refusal.empty() ||
+        !connection.Open(socket.Path, ClientName(), LanguageTag(SpokenLanguage()))) {
+      backoff.Failed(Clock::now());
+      return;
+    }
   }
-  if (connection != nullptr)
-    spd_close(connection);
+  if (connection.Speak(sentence.Text, PriorityOf(sentence.Urgency)))
+    backoff.Succeeded();
+  else
+    backoff.Failed(Clock::now()); // the next try, after the pause, on a fresh connection
 }
 
 void Speaker::Worker::Run() {
-  // Signals are blocked here (see the constructor), so a server that went
-  // away costs a failed write, not a SIGPIPE.
+  // Signals are blocked here (see the constructor); writes to a server that
+  // went away fail instead of raising SIGPIPE.
   const bool askDesktop = Setting == platform::NarrationSetting::Auto;
-  Clock::time_point nextProbe = Clock::now();
-  Clock::time_point nextConnect = nextProbe;
+  ReaderQuestion question;
+  ServerBackoff backoff;
+  SsipConnection connection(WakePipe[0], ReplyTimeout);
   std::unique_lock<std::mutex> lock(Lock);
   for (;;) {
-    if (askDesktop && Clock::now() >= nextProbe) {
+    if (askDesktop && question.Due(Clock::now())) {
       lock.unlock();
       Speaks = platform::SpeaksNarration(Setting, Probe());
       lock.lock();
-      nextProbe = Clock::now() + ProbeInterval;
+      question.AskedAt(Clock::now());
       if (!Answered) {
         Answered = true;
         Wake.notify_all();
@@ -110,7 +154,7 @@ void Speaker::Worker::Run() {
     }
     const auto ready = [this] { return Stopping || !Queue.empty(); };
     if (askDesktop)
-      Wake.wait_until(lock, nextProbe, ready);
+      Wake.wait_until(lock, question.NextAt(), ready);
     else
       Wake.wait(lock, ready);
     if (Queue.empty()) {
@@ -121,18 +165,11 @@ void Speaker::Worker::Run() {
     Sentence sentence = std::move(Queue.front());
     Queue.pop_front();
     lock.unlock();
-    if (Connection == nullptr && Clock::now() >= nextConnect) {
-      Connect();
-      if (Connection == nullptr)
-        nextConnect = Clock::now() + RetryInterval;
-    }
-    if (Connection != nullptr &&
-        spd_say(Connection, PriorityOf(sentence.Urgency), sentence.Text.c_str()) < 0)
-      Disconnect(); // the next sentence tries a fresh connection
+    SpeakOne(sentence, connection, backoff);
     lock.lock();
   }
   lock.unlock();
-  Disconnect();
+  connection.Quit();
   lock.lock();
   Finished = true;
   Wake.notify_all();
@@ -172,13 +209,13 @@ Speaker::~Speaker() {
   Shared->Wake.notify_all();
   if (Shared->Wake.wait_for(lock, FarewellWait, [this] { return Shared->Finished; }))
     return;
-  // A server that takes a sentence and never answers holds the worker in a
-  // read: ending the connection's socket ends that read.
+  // A server that holds the worker up: what still waits is dropped, and
+  // every wait of the connection ends at once.
   Shared->Queue.clear();
-  if (Shared->Connection != nullptr)
-    shutdown(Shared->Connection->socket, SHUT_RDWR);
-  // A worker still stuck (in a connection's first handshake) is left to the
-  // end of the process; it holds its own share of the state.
+  if (Shared->WakePipe[1] >= 0)
+    (void)!::write(Shared->WakePipe[1], "x", 1);
+  // A worker still inside the desktop's question is left to the end of the
+  // process; it holds its own share of the state.
   Shared->Wake.wait_for(lock, FarewellWait, [this] { return Shared->Finished; });
 }
 

@@ -1,5 +1,6 @@
 #include "backends/windows/speaker.h"
 
+#include "backends/windows/screen_reader_process.h"
 #include "backends/windows/window_automation.h"
 #include "backends/windows/windows_api.h"
 #include "platform/services/narration_choice.h"
@@ -45,7 +46,9 @@ void Speaker::Say(const std::string &sentence, platform::Urgency urgency) {
 
 bool WindowsScreenReaderRuns() {
   BOOL running = FALSE;
-  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+  if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running)
+    return true;
+  return ScreenReaderProcessRuns();
 }
 
 } // namespace kelmo::windows

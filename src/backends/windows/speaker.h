@@ -44,8 +44,9 @@ private:
   mutable bool ReaderRuns = false;
 };
 
-// Whether Windows says a screen reader runs (SPI_GETSCREENREADER, which
-// Narrator, NVDA and JAWS set).
+// Whether a screen reader runs: Windows says so (SPI_GETSCREENREADER, which
+// Narrator, NVDA and JAWS set), or NVDA's, JAWS's or Narrator's program runs
+// in the player's session (a reader that does not set the flag, or not yet).
 bool WindowsScreenReaderRuns();
 
 } // namespace kelmo::windows
