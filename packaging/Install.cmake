@@ -60,19 +60,21 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/install_desktop_entry.cmake.in
 install(SCRIPT ${CMAKE_BINARY_DIR}/packaging/install_desktop_entry.cmake)
 
 # The manual page and the changelog, compressed as Debian keeps them; -n
-# leaves the name and time out, so the same sources give the same bytes.
+# leaves the name and time out, so the same sources give the same bytes. The
+# changelog and the copyright file are the Debian package's own (debian/).
 set(KELMO_COMPRESSED_DOCS)
-foreach(doc kelmo.6 changelog)
-  set(copy ${CMAKE_BINARY_DIR}/packaging/${doc})
+foreach(doc packaging/kelmo.6 debian/changelog)
+  get_filename_component(name ${doc} NAME)
+  set(copy ${CMAKE_BINARY_DIR}/packaging/${name})
   add_custom_command(
     OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/${doc} ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${doc} ${copy}
     COMMAND gzip -9nf ${copy}
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${doc}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${doc}
     VERBATIM)
   list(APPEND KELMO_COMPRESSED_DOCS ${copy}.gz)
 endforeach()
 add_custom_target(kelmo_docs ALL DEPENDS ${KELMO_COMPRESSED_DOCS})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/kelmo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/kelmo)

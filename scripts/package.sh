@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package: a Release build with the compiler and linker
-# flags Debian builds its own packages with (hardening included), then
-# `cpack -G DEB`. Prints the path of the package.
+# Builds the Debian source package and the binary packages from debian/ with
+# dpkg-buildpackage, in a copy of the source tree (dpkg-buildpackage writes
+# its results beside the tree it builds): <build dir>/kelmo holds the copy,
+# <build dir> the .dsc, the source tarball, the .changes, kelmo_*.deb and
+# its -dbgsym package. Prints the path of the .deb.
 #
 # Usage: scripts/package.sh [build dir]   (default: build-deb)
 # For a package to publish, KELMO_HOMEPAGE_URL and KELMO_SCREENSHOT_URL give
@@ -11,17 +13,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-deb}
 "$root/scripts/setup.sh"
 
-# CMake reads CXXFLAGS and LDFLAGS when it first configures a build folder;
-# it has no CPPFLAGS, so the preprocessor flags join the compiler's.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
-
-# Each step speaks only when it fails.
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 log="$build/package.log"
+# Each step speaks only when it fails.
 quietly() {
   "$@" >"$log" 2>&1 || {
     cat "$log" >&2
@@ -29,11 +24,20 @@ quietly() {
     exit 1
   }
 }
-quietly cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELMO_TESTS=OFF \
-  -DKELMO_BENCHMARKS=OFF -DKELMO_HOMEPAGE_URL="${KELMO_HOMEPAGE_URL:-}" \
-  -DKELMO_SCREENSHOT_URL="${KELMO_SCREENSHOT_URL:-}"
-quietly cmake --build "$build" -j2
-rm -f "$build"/kelmo_*.deb
-cd "$build"
-quietly cpack -G DEB
-ls "$build"/kelmo_*.deb
+
+# The copy holds the files of the source tree and nothing a build left: in
+# a Git checkout those Git keeps or would keep, elsewhere all but build*/.
+tree="$build/kelmo"
+rm -rf "$tree" "$build"/kelmo_* "$build"/kelmo-dbgsym_*
+mkdir "$tree"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$root" ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [ -e "$root/$file" ] && printf '%s\0' "$file"; done |
+    tar -C "$root" --null -T - -cf - | tar -C "$tree" -xf -
+else
+  tar -C "$root" --exclude='./build*' -cf - . | tar -C "$tree" -xf -
+fi
+
+cd "$tree"
+quietly dpkg-buildpackage -us -uc -J2
+ls "$build"/kelmo_*_"$(dpkg --print-architecture)".deb

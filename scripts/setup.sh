@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing, testing and packaging
 # Kelmo need, leaving alone whatever is already there. The package is built
-# with dpkg-dev (dpkg-shlibdeps and dpkg-buildflags, with file for CPack),
+# with dpkg-dev and debhelper from debian/ (debian/control names what it builds
+# with; keep the two lists in step),
 # checked with lintian, its manual page with man and its AppStream metainfo
 # with appstreamcli (appstream). The narration speaks to speech-dispatcher
 # with a client of its own, and reads the desktop's setting (dconf) and the
@@ -17,7 +18,7 @@ packages=(
   libdconf-dev dconf-cli libdbus-1-dev speech-dispatcher dbus
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-apps x11-xserver-utils desktop-file-utils bc python3
-  dpkg-dev file lintian man-db appstream
+  dpkg-dev debhelper file lintian man-db appstream unzip tzdata
   orca at-spi2-core openbox
 )
 

@@ -30,6 +30,11 @@ source "$root/scripts/lib/common.sh"
 install_missing_packages --no-install-recommends -- "${packages[@]}"
 
 build="$root/build-windows"
+# The zip's files are dated with the release, unless a date is given.
+# shellcheck source=lib/build_settings.sh
+source "$root/scripts/lib/build_settings.sh"
+SOURCE_DATE_EPOCH=$(release_epoch)
+export SOURCE_DATE_EPOCH
 assets=${KELMO_ASSET_DIR:-}
 host="$build/host"
 if [ -z "$assets" ] || [ "$mode" = figures ]; then

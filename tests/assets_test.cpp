@@ -373,8 +373,9 @@ TEST(Icon, IsAWellFormedSquareRgbaPngAtEachSize) {
   }
 }
 
-// The Windows program's icon: each size a 32-bit picture with alpha of a red
-// ball on a transparent ground, and the mask older Windows draws with.
+// The Windows program's icon: each size up to 64 a 32-bit picture with alpha
+// of a red ball on a transparent ground, and the mask older Windows draws
+// with; the 256-pixel one for Explorer's large views a PNG, as Windows takes it.
 TEST(Icon, WindowsIconHoldsTheBallAtEachSize) {
   std::vector<std::uint8_t> ico = ReadBytes(GameDir / "kelmo.ico");
   ASSERT_GE(ico.size(), 6u);
@@ -386,12 +387,18 @@ TEST(Icon, WindowsIconHoldsTheBallAtEachSize) {
   std::vector<int> sides;
   for (int entry = 0; entry < count; ++entry) {
     const std::size_t at = 6 + 16 * static_cast<std::size_t>(entry);
-    const int side = ico[at];
+    const int side = ico[at] == 0 ? 256 : ico[at]; // 0 stands for 256
     SCOPED_TRACE(side);
     sides.push_back(side);
-    EXPECT_EQ(ico[at + 1], side) << "square";
+    EXPECT_EQ(ico[at + 1], ico[at]) << "square";
     EXPECT_EQ(little16(at + 6), 32) << "bits per pixel";
     const std::size_t bytes = LittleEndian32(ico, at + 8), offset = LittleEndian32(ico, at + 12);
+    if (side == 256) {
+      ASSERT_LE(offset + bytes, ico.size());
+      CheckRgbaPng(std::vector<std::uint8_t>(ico.begin() + offset, ico.begin() + offset + bytes),
+                   256);
+      continue;
+    }
     const std::size_t maskRow = (static_cast<std::size_t>(side) + 31) / 32 * 4;
     ASSERT_EQ(bytes, 40 + 4u * side * side + maskRow * side);
     ASSERT_LE(offset + bytes, ico.size());
@@ -413,7 +420,7 @@ TEST(Icon, WindowsIconHoldsTheBallAtEachSize) {
     EXPECT_EQ(pixel(0, 0) >> 24, 0u) << "the corner is transparent";
     EXPECT_TRUE(masked(0, 0));
   }
-  for (int side : {16, 32, 48})
+  for (int side : {16, 32, 48, 256})
     EXPECT_NE(std::find(sides.begin(), sides.end(), side), sides.end()) << side;
 }
 

@@ -23,14 +23,16 @@ add_custom_command(
   DEPENDS ${CMAKE_BINARY_DIR}/kelmo.webmanifest
   VERBATIM)
 list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/kelmo.webmanifest)
-foreach(file index.html)
-  add_custom_command(
-    OUTPUT ${KELMO_SITE_DIR}/${file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${KELMO_SITE_SOURCE_DIR}/${file} ${KELMO_SITE_DIR}/${file}
-    DEPENDS ${KELMO_SITE_SOURCE_DIR}/${file}
-    VERBATIM)
-  list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
-endforeach()
+# The page, with the Content-Security-Policy that names its inline scripts
+# and style sheets by their hashes (page_policy.py).
+find_program(KELMO_PYTHON python3 REQUIRED)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/index.html
+  COMMAND ${KELMO_PYTHON} ${KELMO_SITE_SOURCE_DIR}/page_policy.py ${KELMO_SITE_SOURCE_DIR}/index.html
+          ${KELMO_SITE_DIR}/index.html
+  DEPENDS ${KELMO_SITE_SOURCE_DIR}/index.html ${KELMO_SITE_SOURCE_DIR}/page_policy.py
+  VERBATIM)
+list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/index.html)
 foreach(file ${KELMO_WEB_FILES} kelmo-192.png kelmo-512.png)
   add_custom_command(
     OUTPUT ${KELMO_SITE_DIR}/${file}
@@ -40,10 +42,31 @@ foreach(file ${KELMO_WEB_FILES} kelmo-192.png kelmo-512.png)
   list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/${file})
 endforeach()
 
+# Kelmo's licence, and the notices of the Emscripten runtime and the C
+# library the program is built with, in the words of the emscripten package
+# on this machine (site_notices.cmake).
+set(KELMO_EMSCRIPTEN_COPYRIGHT /usr/share/doc/emscripten/copyright CACHE FILEPATH
+    "The emscripten package's copyright file, in Debian's machine-readable format")
+set(KELMO_MUSL_COPYRIGHT /usr/share/emscripten/system/lib/libc/musl/COPYRIGHT CACHE FILEPATH
+    "The COPYRIGHT file of the musl C library that Emscripten builds with")
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/LICENSE ${KELMO_SITE_DIR}/LICENSE.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${KELMO_SITE_DIR}/NOTICES.txt
+  COMMAND ${CMAKE_COMMAND} -DCOPYRIGHT=${KELMO_EMSCRIPTEN_COPYRIGHT} -DMUSL=${KELMO_MUSL_COPYRIGHT}
+          -DOUTPUT=${KELMO_SITE_DIR}/NOTICES.txt -P ${KELMO_SITE_SOURCE_DIR}/site_notices.cmake
+  DEPENDS ${KELMO_SITE_SOURCE_DIR}/site_notices.cmake ${CMAKE_SOURCE_DIR}/packaging/copyright_file.cmake
+          ${KELMO_EMSCRIPTEN_COPYRIGHT} ${KELMO_MUSL_COPYRIGHT}
+  VERBATIM)
+list(APPEND KELMO_SITE_FILES ${KELMO_SITE_DIR}/LICENSE.txt ${KELMO_SITE_DIR}/NOTICES.txt)
+
 # The service worker that keeps every file above for playing offline, under
 # a cache named after their content.
 set(KELMO_CACHED_FILES index.html kelmo.js kelmo.wasm kelmo.webmanifest kelmo-192.png
-                       kelmo-512.png ${KELMO_WEB_FILES})
+                       kelmo-512.png LICENSE.txt NOTICES.txt ${KELMO_WEB_FILES})
 list(JOIN KELMO_CACHED_FILES "," KELMO_CACHED_FILE_ARGUMENT)
 add_custom_command(
   OUTPUT ${KELMO_SITE_DIR}/sw.js
@@ -54,3 +77,8 @@ add_custom_command(
           ${KELMO_SITE_SOURCE_DIR}/site_version.cmake
   VERBATIM)
 add_custom_target(kelmo_site ALL DEPENDS kelmo ${KELMO_SITE_FILES} ${KELMO_SITE_DIR}/sw.js)
+# Every file readable by all and written by its owner alone, whatever the
+# umask the site was built under.
+add_custom_command(TARGET kelmo_site POST_BUILD
+  COMMAND chmod -R u=rwX,go=rX ${KELMO_SITE_DIR}
+  VERBATIM)

@@ -79,17 +79,33 @@ window_pace() {
   rm -rf "$work"
 }
 
-# settle: returns once the processors were at most a tenth busy for half
-# a second (at most 20 s).
+# settle: returns once the processors the games may run on (all, unless
+# the script runs under taskset) were at most a tenth busy for half a
+# second (at most 20 s).
 settle() {
-  local _ before after busy idle
+  local _ before after busy idle cpus
+  cpus=$(awk '/^Cpus_allowed_list/ { print $2 }' /proc/self/status)
   for _ in $(seq 1 40); do
-    before=$(awk '/^cpu /{ print $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat)
+    before=$(cpu_ticks "$cpus")
     sleep 0.5
-    after=$(awk '/^cpu /{ print $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat)
+    after=$(cpu_ticks "$cpus")
     read -r busy idle <<<"$(echo "$before $after" | awk '{ print $3 - $1, $4 - $2 }')"
     [ $((busy * 10)) -le $((busy + idle)) ] && return 0
   done
+}
+
+# cpu_ticks <list>: the busy and the idle ticks of the processors in a list
+# such as 0-3,8 since the machine started.
+cpu_ticks() {
+  awk -v list="$1" 'BEGIN {
+      n = split(list, parts, ",")
+      for (i = 1; i <= n; i++) {
+        m = split(parts[i], ends, "-")
+        for (c = ends[1]; c <= ends[m]; c++) wanted["cpu" c] = 1
+      }
+    }
+    $1 in wanted { busy += $2 + $3 + $4 + $7 + $8; idle += $5 + $6 }
+    END { print busy, idle }' /proc/stat
 }
 
 # four_seconds <game...>: plays the game (page_pace or window_pace
@@ -121,12 +137,13 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 pace_figures() {
   local rounds=$1 desktop=$2 windows=$4 round
   site=$3 x_probe=$5
-  local pages=() slows=() wines=() agains=()
+  local pages=() slows=() slow_desktops=() wines=() agains=()
   # Each starts early enough to reach its count between the turns to 7 and
-  # to 0 (Wine, started as a player starts it, takes two to three seconds to
-  # its first picture, a page a quarter second and its second of warm-up,
-  # slowed down or not), so each counts from 0 to 4; one that does not is
-  # played again.
+  # to 0 (Wine, started cold as a player starts it, shows its first picture
+  # within the second, a page after a quarter second and its second of
+  # warm-up, slowed down or not), so each counts from 0 to 4; one that does
+  # not is played again. Wine started on 6 shows "Please wait" on 6 and, by
+  # the game's rule, counts only to 9.
   for round in $(seq 1 "$rounds"); do
     four_seconds page_pace 1 7 || return 1
     local page=$page_cell_ms page_s=$page_count_s
@@ -134,18 +151,19 @@ pace_figures() {
     local slow=$page_cell_ms slow_s=$page_count_s
     four_seconds window_pace 7 "$desktop" ./kelmo || return 1
     local linux=$cell_ms
-    four_seconds window_pace 6 "$windows" wine ./kelmo.exe || return 1
+    four_seconds window_pace 7 "$windows" wine ./kelmo.exe || return 1
     local wine=$cell_ms
     four_seconds window_pace 7 "$desktop" ./kelmo || return 1
     local again=$cell_ms
     pages+=("$(per_cent "$page" "$linux")") slows+=("$(per_cent "$slow" "$page")")
+    slow_desktops+=("$(per_cent "$slow" "$linux")")
     wines+=("$(per_cent "$wine" $(((linux + again) / 2)))") agains+=("$(per_cent "$again" "$linux")")
     echo "round $round, ms a cell: desktop $linux, page $page (${pages[-1]} %;" \
       "counted ${page_s} s), page with the CPU 4x slower $slow (${slows[-1]} %" \
-      "of the page; counted ${slow_s} s), Wine $wine (${wines[-1]} % of the" \
+      "of the page, ${slow_desktops[-1]} % of the desktop; counted ${slow_s} s), Wine $wine (${wines[-1]} % of the" \
       "desktop's two), desktop again $again (${agains[-1]} %)"
   done
   echo "medians: page $(median "${pages[@]}") % of the desktop, slowed page" \
-    "$(median "${slows[@]}") % of the page, Wine $(median "${wines[@]}") % of the desktop's two," \
+    "$(median "${slows[@]}") % of the page and $(median "${slow_desktops[@]}") % of the desktop, Wine $(median "${wines[@]}") % of the desktop's two," \
     "desktop again $(median "${agains[@]}") % of the desktop"
 }

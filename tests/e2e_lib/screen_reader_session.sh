@@ -25,6 +25,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 readonly ReaderStartTimeout=30 # seconds: Orca's greeting, from its start
+readonly OrcaTurnTimeout=150   # seconds: another test's Orca to end
 reader_pids=() reader_xvfb_pid="" orca_pid="" reader_dbus_pid="" reader_mark=0
 
 reader_fail() {
@@ -76,7 +77,17 @@ start_reader_desktop() {
   reader_pids+=($!)
   wait_for_bus_name org.a11y.Bus 10 || reader_fail "the accessibility bus did not start: $(cat "$reader_dir/at-spi.log")"
 
-  openbox --sm-disable >"$reader_dir/openbox.log" 2>&1 &
+  # Openbox's own keys (Alt+Shift+arrows among them, Orca's table keys) are
+  # left out: every key goes to the window that has the focus.
+  cat >"$reader_dir/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <keyboard></keyboard>
+  <mouse></mouse>
+</openbox_config>
+EOF
+  openbox --sm-disable --config-file "$reader_dir/openbox.xml" >"$reader_dir/openbox.log" 2>&1 &
   reader_pids+=($!)
 
   start_speech_server
@@ -168,11 +179,33 @@ start_orca() {
     }
 }
 EOF
+  take_orca_turn
   mark_speech
-  GTK_MODULES=gail:atk-bridge orca --replace >"$reader_dir/orca.log" 2>&1 &
+  # KELMO_ORCA_DEBUG=1 keeps Orca's own account of what it did.
+  local debug=()
+  [ -n "${KELMO_ORCA_DEBUG:-}" ] && debug=(--debug-file "$reader_dir/orca-debug.txt")
+  # Not --replace: that kills every Orca of this user, another test's too.
+  # On the session's own buses a second Orca stands beside no other.
+  GTK_MODULES=gail:atk-bridge orca -u "$settings" "${debug[@]}" >"$reader_dir/orca.log" 2>&1 &
   orca_pid=$!
   wait_for_speech 'Screen reader on' "$ReaderStartTimeout" ||
     reader_fail "Orca said nothing within ${ReaderStartTimeout}s: $(tail -n5 "$reader_dir/orca.log")"
+}
+
+# take_orca_turn: Orca runs once per user (it refuses to start beside
+# another, and --replace would kill the other test's): the tests that start
+# it take turns through a lock, and wait for any other Orca of this user to
+# end, both for at most OrcaTurnTimeout. The lock is let go at the exit.
+take_orca_turn() {
+  exec {orca_lock}>"/tmp/kelmo-orca-$(id -u).lock" || reader_fail "cannot open Orca's lock"
+  flock -w "$OrcaTurnTimeout" "$orca_lock" ||
+    reader_fail "another test still had Orca after ${OrcaTurnTimeout}s"
+  local deadline=$((SECONDS + OrcaTurnTimeout)) others
+  while others=$(pgrep -u "$(id -u)" -x orca) && [ -n "$others" ]; do
+    [ $SECONDS -lt $deadline ] ||
+      reader_fail "an Orca of this user (pid $(tr '\n' ' ' <<<"$others")) still runs after ${OrcaTurnTimeout}s"
+    sleep 0.5
+  done
 }
 
 stop_orca() {
@@ -183,6 +216,10 @@ stop_orca() {
   kill -KILL "$orca_pid" 2>/dev/null
   wait "$orca_pid" 2>/dev/null
   orca_pid=""
+  if [ -n "${orca_lock:-}" ]; then
+    exec {orca_lock}>&-
+    orca_lock=""
+  fi
 }
 
 start_screen_reader_session() {

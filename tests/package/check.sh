@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package with scripts/package.sh (a Release build of its
-# own in <build dir>/deb), checks its files, its control fields, its desktop
-# entry and manual page, and runs lintian on it. As root it then installs the
-# package with apt-get, starts kelmo from / under a virtual X server, checks
-# the board, leaves with Esc (status 0), purges the package and checks that
-# none of its files is left. Not as root, that last part cannot run, and the
-# check ends with status 77, which ctest reports as skipped.
+# Builds the Debian source and binary packages with scripts/package.sh
+# (dpkg-buildpackage on a copy of the tree in <build dir>/deb), checks the
+# .deb's files, its control fields, its desktop entry and manual page, runs
+# lintian on the source package, the .deb and its -dbgsym package, and builds
+# the binary packages a second time from the source package alone (unpacked
+# in another folder), under another umask, time zone and locale, which must
+# give the same bytes. As root it then installs
+# the package with apt-get, plays it with the package's own autopkgtest
+# (debian/tests/play: kelmo started from / under a virtual X server, the
+# board checked, Esc), purges the package and checks that none of its files
+# is left. Not as root, that last part cannot run, and the check ends with
+# status 77, which ctest reports as skipped.
 #
 # Usage: bash check.sh <build dir>
 set -u
@@ -13,6 +18,8 @@ name=package
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../e2e_lib/session.sh
 source "$here/../e2e_lib/session.sh"
+# shellcheck source=../../scripts/lib/build_settings.sh
+source "$here/../../scripts/lib/build_settings.sh"
 
 build=${1:-}
 [ -d "$build" ] || fail "usage: bash check.sh <build dir>"
@@ -30,12 +37,19 @@ end_script() {
 trap end_script EXIT
 
 # A package not for publishing: it names no addresses.
-deb=$(env -u KELMO_HOMEPAGE_URL -u KELMO_SCREENSHOT_URL bash "$root/scripts/package.sh" "$build/deb") || fail "scripts/package.sh could not build the package"
+unset KELMO_HOMEPAGE_URL KELMO_SCREENSHOT_URL
+deb=$(in_first_setting bash "$root/scripts/package.sh" "$build/deb") || fail "scripts/package.sh could not build the package"
 [ -f "$deb" ] || fail "scripts/package.sh named no package: '$deb'"
 case "$(basename "$deb")" in
 kelmo_*_"$(dpkg --print-architecture)".deb) ;;
 *) fail "the package is named $(basename "$deb"), not kelmo_<version>_<architecture>.deb" ;;
 esac
+version=$(dpkg-deb -f "$deb" Version)
+changes=$build/deb/kelmo_${version}_$(dpkg --print-architecture).changes
+dbgsym=$build/deb/kelmo-dbgsym_${version}_$(dpkg --print-architecture).deb
+for file in "$changes" "$dbgsym" "$build/deb/kelmo_$version.dsc" "$build/deb/kelmo_$version.tar.xz"; do
+  [ -f "$file" ] || fail "dpkg-buildpackage made no $(basename "$file")"
+done
 
 # --- Files, their owners and modes ------------------------------------------------
 expected="$scratch/expected" actual="$scratch/actual"
@@ -80,7 +94,6 @@ done
 
 mkdir "$scratch/tree"
 dpkg-deb -x "$deb" "$scratch/tree"
-version=$(field Version)
 changelog_version=$(zcat "$scratch/tree/usr/share/doc/kelmo/changelog.gz" | sed -n '1s/^kelmo (\([^)]*\)).*/\1/p')
 [ "$changelog_version" = "$version" ] ||
   fail "the changelog's latest entry is for '$changelog_version', the package is $version"
@@ -138,10 +151,29 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$scratch/tree/usr/share/m
 grep -q '/usr/share/games/kelmo' "$scratch/man.txt" || fail "the manual page does not say where the pictures are"
 
 # --- lintian -------------------------------------------------------------------------
-# Errors and warnings fail; informational tags are shown for the record.
-lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+# On the .changes: the source package, the .deb and the -dbgsym package. Every
+# tag fails, down to the pedantic and informational ones, but those overridden
+# in debian/ with a comment that says why.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$changes" >"$scratch/lintian.log" 2>&1 ||
   fail "lintian: $(grep -v 'running with root privileges' "$scratch/lintian.log")"
-grep -v 'running with root privileges' "$scratch/lintian.log" | sed 's/^/lintian: /'
+
+# --- The same bytes from another build ------------------------------------------------
+# From the source package alone, unpacked in another folder, under another
+# umask, time zone and locale. (A folder whose path holds a space would split
+# the prefix map that dpkg-buildflags gives the compiler.)
+second=$scratch/second-build
+mkdir "$second"
+first_umask=$FirstSettingUmask
+# shellcheck disable=SC2016 # expanded by the inner shell
+in_second_setting bash -c 'dpkg-source -x "$1" "$2/kelmo" && cd "$2/kelmo" && dpkg-buildpackage -us -uc -b -J2' \
+  - "$build/deb/kelmo_$version.dsc" "$second" >"$scratch/second.log" 2>&1 ||
+  fail "the source package does not build by itself: $(tail -n 30 "$scratch/second.log")"
+for package in "$deb" "$dbgsym"; do
+  other="$second/$(basename "$package")"
+  [ -f "$other" ] || fail "the second build made no $(basename "$package")"
+  cmp -s "$package" "$other" || fail "$(basename "$package") differs between two builds:
+$(differing_members "$package" "$other")"
+done
 
 size=$(stat -c %s "$deb")
 echo "package: $(basename "$deb"), $size bytes, installs $(field Installed-Size) KiB; Depends: $depends"
@@ -164,16 +196,8 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300
 installed=1
 mapfile -t package_files < <(dpkg -L kelmo)
 
-# Debian's login shells have /usr/games on PATH; a test's environment may not.
-case ":$PATH:" in *:/usr/games:*) ;; *) PATH="$PATH:/usr/games" ;; esac
-[ "$(command -v kelmo)" = /usr/games/kelmo ] || fail "kelmo on PATH is '$(command -v kelmo)', not /usr/games/kelmo"
-start_command /usr/share/games/kelmo / kelmo
-wait_for_board
-expect_new_board
-if grep -q '^ALSA lib' "$work/kelmo.log"; then
-  fail "the sound library's messages reached the terminal: $(grep -c '^ALSA lib' "$work/kelmo.log") lines"
-fi
-leave_with_esc
+# The package's autopkgtest, run from the source tree as autopkgtest runs it.
+(cd "$root" && bash debian/tests/play) || fail "debian/tests/play failed on the installed package"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq -o DPkg::Lock::Timeout=300 kelmo \
   >"$scratch/purge.log" 2>&1 || fail "apt-get purge: $(cat "$scratch/purge.log")"
@@ -195,4 +219,4 @@ done
 [ ${#left[@]} -eq 0 ] || fail "the purge left ${left[*]}"
 
 passed=1
-echo "package: PASS: installed with apt-get, started from / as kelmo, left with Esc, purged, no file of it left"
+echo "package: PASS: the same bytes twice, installed with apt-get, played by debian/tests/play, purged, no file of it left"

@@ -61,6 +61,52 @@ test('the accessibility tree names the game, and the live region tells the start
   }
 });
 
+// Screen readers hand an application every key, in the mode a page opens in
+// (Orca's and NVDA's browse mode, JAWS's virtual cursor), while Tab still
+// leaves it; the grid is kept from them until the first board is laid, not
+// read as empty cells while the page loads. What the page speaks carries
+// the sentences' language. (screen_reader.sh plays it with Orca itself.)
+test('the game is an application with keys of its own, the grid is hidden until the first board, Tab leaves', async () => {
+  // Where the focus is when the page has loaded, before the program runs:
+  // a reader that finds it elsewhere then reads the page in browse mode.
+  const focusAtLoad = (page) => page.evaluateOnNewDocument(() => {
+    window.addEventListener('load', () => {
+      window.focusedAtLoad = document.activeElement?.id;
+    });
+  });
+  const game = await k.openGame({seed: k.TestSeed, beforeLoad: focusAtLoad});
+  const {page} = game;
+  try {
+    await k.until(page, () => 'focusedAtLoad' in window);
+    assert.equal(await page.evaluate(() => window.focusedAtLoad), 'kelmo', 'the game has the focus once the page has loaded');
+    const client = await k.accessibilityOf(page);
+    const shownGrids = (tree) => tree.nodes.filter((node) => !node.ignored && /^(grid|gridcell)$/.test(node.role?.value));
+    await k.until(page, () => document.getElementById('kelmo-news').textContent === 'Please wait.');
+    assert.deepEqual(shownGrids(await k.axTree(client)), [], 'no grid while the game waits');
+
+    await k.settle(page);
+    const tree = await k.axTree(client);
+    const canvas = tree.nodes.find((node) => /^Kelmo: a ball game\b/.test(node.name?.value || ''));
+    assert.equal(canvas?.role?.value, 'application');
+    assert.equal(tree.property(canvas, 'focused'), true);
+    const cells = shownGrids(tree).filter((node) => node.role.value === 'gridcell');
+    assert.equal(cells.length, 81, 'the grid once the board is laid');
+    assert.match(tree.text(cells[0]), /^Row 1, column 1\b/);
+
+    const languages = await page.$$eval('#kelmo-news, #kelmo-alert, #kelmo-board',
+                                        (parts) => parts.map((part) => part.lang));
+    assert.match(languages[0], /^[a-z]{2,3}(-[A-Za-z0-9]+)*$/, 'the sentences carry their language');
+    assert.deepEqual(languages, [languages[0], languages[0], languages[0]]);
+
+    await page.keyboard.press('Tab');
+    assert.notEqual(await page.evaluate(() => document.activeElement?.id), 'kelmo', 'Tab leaves the game');
+    assert.deepEqual(game.uncaught, []);
+    assert.deepEqual(game.consoleErrors, []);
+  } finally {
+    await game.close();
+  }
+});
+
 test('the live region cuts in for a file that could not be loaded, met in the middle of a game', async () => {
   const game = await k.openGame({missing: ['arrow.wav'], seed: k.TestSeed});
   const {page} = game;

@@ -30,7 +30,7 @@ const TestSeed = 1;
 // narration setting, given in its address too; `cpuSlowDown` slows the page's
 // processor down that many times, as DevTools does to mimic a slow phone;
 // `beforeLoad`, when given, is awaited with the browser ready, just before
-// the page loads.
+// the page loads, and is handed the page.
 async function openGame({missing = [], replace = {}, viewport = {width: 1600, height: 1300},
                          root = siteDir, seed, narration, cpuSlowDown = 1, beforeLoad} = {}) {
   const site = await serveSite(root, {missing, replace});
@@ -55,7 +55,7 @@ async function openGame({missing = [], replace = {}, viewport = {width: 1600, he
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: cpuSlowDown});
   }
   if (beforeLoad)
-    await beforeLoad();
+    await beforeLoad(page);
   const query = new URLSearchParams();
   if (seed !== undefined)
     query.set('seed', seed);

@@ -79,14 +79,19 @@ test("the count's first passes cost what its later ones do", async () => {
 
 // The ball's pace is what a pass of the pauses costs against a pass of the
 // count: a pause repeats the count's drawing without its reading of the
-// clock, so on the desktop and under Wine a pause pass costs about 0.38 of a
-// count pass, and in the page 0.41 to 0.46 (with the CPU slowed down four
-// times too). A page whose loops cost otherwise moves its ball as much: with
-// the pace meter reading the clock on every pass the ratio came to 0.53 and
-// the ball took 366 ms a cell against 285. The bounds take a ball a third
-// faster or a sixth slower than the page's usual one. The count's figure is
-// the middle quarter second, as above.
-const PauseLowest = 0.34, PauseHighest = 0.49;
+// clock, in the smaller font the board leaves, so on the desktop a pause
+// pass costs 0.37 to 0.39 of a count pass. A page whose loops cost otherwise
+// moves its ball as much:
+// - with the pace meter reading the clock on every pass the ratio came to
+//   0.53 and the ball took 366 ms a cell against 285;
+// - with every drawing making a heap copy of the font's name (too long for
+//   the browser's 32-bit short strings) to find its mask, a cost that weighs
+//   more on the pause's smaller drawing, it came to 0.41 to 0.44 and the ball
+//   took 284 to 294 ms a cell against 246, a ninth slower than the desktop's.
+// The bounds take a ball a tenth faster or slower than the desktop's and a
+// little of the page's noise. The count's figure is the middle quarter
+// second, as above.
+const PauseLowest = 0.34, PauseHighest = 0.40;
 test('a pass of the pauses costs against a pass of the count what it does on the desktop',
      async () => {
   await withinOnSomePage(3, (pace) => {

@@ -55,3 +55,8 @@ foreach(script ${KELMO_E2E_SCRIPTS})
   endif()
 endforeach()
 set_tests_properties(e2e_wine_seeded_game PROPERTIES TIMEOUT 900)
+
+# The zip built again elsewhere, in another setting, is the same zip.
+add_test(NAME windows_same_zip COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/same_zip.sh
+         ${CMAKE_BINARY_DIR} ${KELMO_ASSET_DIR})
+set_tests_properties(windows_same_zip PROPERTIES TIMEOUT 600)

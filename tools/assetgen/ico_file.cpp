@@ -2,6 +2,7 @@
 
 #include "byte_writer.h"
 #include "platform/media/bmp_header.h"
+#include "png_file.h"
 
 #include <stdexcept>
 
@@ -12,15 +13,12 @@ using platform::BmpCompression;
 using platform::BmpPlainInfoSize;
 
 constexpr std::uint32_t DirectoryEntryBytes = 16;
+// The largest side a plain picture takes; the 256-pixel one is a PNG.
+constexpr int LargestPlainSide = 255, PngSide = 256;
 
 // The colour rows and the mask rows of one picture, each row padded to four bytes.
 std::uint32_t MaskRowBytes(int width) {
   return (static_cast<std::uint32_t>(width) + 31) / 32 * 4;
-}
-
-std::uint32_t PictureBytes(const art::Image &image) {
-  return BmpPlainInfoSize + static_cast<std::uint32_t>(image.Width) * image.Height * 4 +
-         MaskRowBytes(image.Width) * image.Height;
 }
 
 void WritePicture(ByteWriter &out, const art::Image &image) {
@@ -55,26 +53,38 @@ void WritePicture(ByteWriter &out, const art::Image &image) {
 } // namespace
 
 void WriteIco(const std::string &path, const std::vector<art::Image> &images) {
+  std::vector<std::vector<std::uint8_t>> pictures;
+  for (const art::Image &image : images) {
+    if (image.Width != image.Height || image.Width < 1 || image.Width > PngSide)
+      throw std::runtime_error(path + ": icon pictures must be square, 1 to 256 pixels");
+    if (image.Width > LargestPlainSide) {
+      pictures.push_back(PngBytes(image));
+    } else {
+      ByteWriter picture;
+      WritePicture(picture, image);
+      pictures.push_back(picture.Bytes);
+    }
+  }
   ByteWriter out;
   out.U16LE(0);
   out.U16LE(1); // an icon, not a cursor
   out.U16LE(static_cast<std::uint16_t>(images.size()));
   std::uint32_t offset = 6 + DirectoryEntryBytes * static_cast<std::uint32_t>(images.size());
-  for (const art::Image &image : images) {
-    if (image.Width != image.Height || image.Width < 1 || image.Width > 255)
-      throw std::runtime_error(path + ": icon pictures must be square, 1 to 255 pixels");
-    out.U8(static_cast<std::uint8_t>(image.Width));
-    out.U8(static_cast<std::uint8_t>(image.Height));
+  for (std::size_t k = 0; k < images.size(); ++k) {
+    // A side of 256 is written as 0.
+    out.U8(static_cast<std::uint8_t>(images[k].Width & 0xFF));
+    out.U8(static_cast<std::uint8_t>(images[k].Height & 0xFF));
     out.U8(0); // no palette
     out.U8(0);
     out.U16LE(1);  // planes
     out.U16LE(32); // bits per pixel
-    out.U32LE(PictureBytes(image));
+    const auto bytes = static_cast<std::uint32_t>(pictures[k].size());
+    out.U32LE(bytes);
     out.U32LE(offset);
-    offset += PictureBytes(image);
+    offset += bytes;
   }
-  for (const art::Image &image : images)
-    WritePicture(out, image);
+  for (const std::vector<std::uint8_t> &picture : pictures)
+    out.Append(picture);
   out.SaveTo(path);
 }
 

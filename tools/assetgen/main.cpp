@@ -38,9 +38,10 @@ int main(int argc, char **argv) {
     // The browser page's icons, for a phone's home screen and its splash.
     for (int side : {192, 512})
       WritePng(folder / ("kelmo-" + std::to_string(side) + ".png"), AppIcon(side));
-    // The Windows program's icon, at the sizes Explorer and the taskbar use.
+    // The Windows program's icon, at the sizes Explorer and the taskbar use,
+    // up to Explorer's large views.
     WriteIco(folder / "kelmo.ico",
-             {AppIcon(16), AppIcon(24), AppIcon(32), AppIcon(48), AppIcon(64)});
+             {AppIcon(16), AppIcon(24), AppIcon(32), AppIcon(48), AppIcon(64), AppIcon(256)});
   } catch (const std::exception &error) {
     std::cerr << "kelmo_assetgen: " << error.what() << '\n';
     return 1;

@@ -88,7 +88,7 @@ std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t> &raw) {
 }
 } // namespace
 
-void WritePng(const std::string &path, const art::Image &image) {
+std::vector<std::uint8_t> PngBytes(const art::Image &image) {
   ByteWriter header;
   header.U32BE(image.Width);
   header.U32BE(image.Height);
@@ -105,6 +105,12 @@ void WritePng(const std::string &path, const art::Image &image) {
   Chunk(out, "IHDR", header.Bytes);
   Chunk(out, "IDAT", Compressed(FilteredRows(image)));
   Chunk(out, "IEND", {});
+  return out.Bytes;
+}
+
+void WritePng(const std::string &path, const art::Image &image) {
+  ByteWriter out;
+  out.Bytes = PngBytes(image);
   out.SaveTo(path);
 }
 

@@ -32,12 +32,29 @@ var KelmoNews = {
       });
     },
 
+    // A cell of the grid activated: the press goes where a click on that
+    // field cell would, once the page has not ended.
     press: function(cell, event) {
       event.preventDefault();
       if (Kelmo.page.ended)
         return;
       Kelmo.page.presses++;
       Module['_kelmo_press_cell'](cell);
+    },
+
+    // What the page speaks, the sentences and the grid, carries their
+    // language, for a screen reader to read them by its rules. A tag that
+    // is not one leaves the page's own.
+    setLanguage: function(tag) {
+      if (!/^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8}){0,8}$/.test(tag)) {
+        console.warn('kelmo: not a language tag, the page\'s own is kept: ' + JSON.stringify(tag.slice(0, 40)));
+        return;
+      }
+      ['kelmo-news', 'kelmo-alert', 'kelmo-board'].forEach(function(id) {
+        var part = document.getElementById(id);
+        if (part)
+          part.setAttribute('lang', tag);
+      });
     },
 
     // The grid: a row of nine cells for each row of the field, each cell
@@ -68,7 +85,7 @@ var KelmoNews = {
   },
 
   kelmo_narration_start__deps: ['$KelmoNarration'],
-  kelmo_narration_start: function(on) {
+  kelmo_narration_start: function(on, language) {
     KelmoNarration.on = !!on;
     var grid = document.getElementById('kelmo-board');
     if (!KelmoNarration.on) {
@@ -82,6 +99,7 @@ var KelmoNews = {
         grid.remove();
       return;
     }
+    KelmoNarration.setLanguage(UTF8ToString(language));
     KelmoNarration.build();
   },
 
@@ -111,7 +129,12 @@ var KelmoNews = {
       if (cell.getAttribute('aria-selected') !== active)
         cell.setAttribute('aria-selected', active);
     });
-    if (grid && cursorIndex >= 0 && cursorIndex < cells.length)
+    if (!grid)
+      return;
+    // Shown from the first board on: the page marks it hidden until then.
+    if (grid.hasAttribute('aria-hidden'))
+      grid.removeAttribute('aria-hidden');
+    if (cursorIndex >= 0 && cursorIndex < cells.length)
       grid.setAttribute('aria-activedescendant', cells[cursorIndex].id);
   },
 };

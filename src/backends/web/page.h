@@ -34,8 +34,9 @@ void kelmo_report_error(const char *message);
 void kelmo_page_ended();
 
 // The narration's side of the page (kelmo_news.js). Sets the live regions
-// and the board's grid up, or, when `on` is 0, leaves them silent.
-void kelmo_narration_start(int on);
+// and the board's grid up, in `language` (a BCP 47 tag, the sentences'
+// language), or, when `on` is 0, leaves them silent.
+void kelmo_narration_start(int on, const char *language);
 // Says a sentence in the live region: the polite one, or with `assertive`
 // 1 the one that cuts in. The sentences of one handler are said together.
 void kelmo_say(const char *sentence, int assertive);

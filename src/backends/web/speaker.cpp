@@ -1,12 +1,13 @@
 #include "backends/web/speaker.h"
 
 #include "backends/web/page.h"
+#include "narration/spoken_language.h"
 
 namespace kelmo::web {
 
 Speaker::Speaker(platform::NarrationSetting setting)
     : Speaking(setting != platform::NarrationSetting::Off) {
-  kelmo_narration_start(Speaking ? 1 : 0);
+  kelmo_narration_start(Speaking ? 1 : 0, SpokenLanguage().c_str());
 }
 
 void Speaker::Say(const std::string &sentence, platform::Urgency urgency) {

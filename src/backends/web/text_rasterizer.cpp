@@ -13,11 +13,21 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 } // namespace
 
 const TextMask &TextRasterizer::Render(const FontSpec &font, std::string_view text) {
-  if (const TextMask *known = Masks.Find(font, text))
-    return *known;
-  if (text.empty())
+  if (Last && text == LastText && font == LastFont)
+    return *Last;
+  const TextMask *known = Masks.Find(font, text);
+  if (!known && text.empty())
     return Masks.Empty();
+  if (!known)
+    known = &Made(font, text);
+  // Valid until the next mask is made, which only this function does.
+  Last = known;
+  LastFont = font;
+  LastText.assign(text);
+  return *known;
+}
 
+const TextMask &TextRasterizer::Made(const FontSpec &font, std::string_view text) {
   const std::string line(text);
   const double pixelSize = font.Size * PixelsPerPoint;
   int width = 0, height = 0, baseline = 0;

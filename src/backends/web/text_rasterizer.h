@@ -3,6 +3,8 @@
 #include "platform/drawing/text_mask_cache.h"
 #include "platform/drawing/text_rasterizer.h"
 
+#include <string>
+
 namespace kelmo::web {
 
 using namespace platform;
@@ -19,7 +21,19 @@ public:
   static constexpr int MaxWidth = 8192, MaxHeight = 1024;
 
 private:
+  // Makes the mask of a text not drawn before and keeps it.
+  const TextMask &Made(const FontSpec &font, std::string_view text);
+
   TextMaskCache Masks;
+  // The mask drawn last, and what for. The game's busy loops draw one small
+  // text hundreds of thousands of times a second, and finding it in the
+  // cache makes a copy of the font's name, which in the browser's 32-bit
+  // strings is too long to be kept without a heap allocation: a cost that
+  // the shorter drawing of a pause pays in a larger share than the count's,
+  // which slowed the ball down by a tenth against the desktop's.
+  const TextMask *Last = nullptr;
+  FontSpec LastFont;
+  std::string LastText;
 };
 
 } // namespace kelmo::web
