@@ -62,15 +62,29 @@ install(SCRIPT ${CMAKE_BINARY_DIR}/packaging/install_desktop_entry.cmake)
 # The manual page and the changelog, compressed as Debian keeps them; -n
 # leaves the name and time out, so the same sources give the same bytes. The
 # changelog and the copyright file are the Debian package's own (debian/).
+# The manual page names the game's files from the build's list of them:
+# "kelmo00.bmp to kelmo15.bmp", "online.wav, arrow.wav, ... and voltage.wav",
+# each name in italics.
+list(GET KELMO_PICTURE_FILES 0 first)
+list(GET KELMO_PICTURE_FILES -1 last)
+set(KELMO_MAN_PICTURES "${first} \" to \" ${last}")
+list(GET KELMO_CUE_FILES -1 lastCue)
+set(otherCues ${KELMO_CUE_FILES})
+list(REMOVE_AT otherCues -1)
+list(JOIN otherCues " \", \" " KELMO_MAN_CUES)
+string(APPEND KELMO_MAN_CUES " \" and \" ${lastCue}")
+configure_file(${CMAKE_SOURCE_DIR}/packaging/kelmo.6 ${CMAKE_BINARY_DIR}/packaging/kelmo.6.page
+               @ONLY)
 set(KELMO_COMPRESSED_DOCS)
-foreach(doc packaging/kelmo.6 debian/changelog)
+foreach(doc ${CMAKE_BINARY_DIR}/packaging/kelmo.6.page ${CMAKE_SOURCE_DIR}/debian/changelog)
   get_filename_component(name ${doc} NAME)
+  string(REPLACE ".page" "" name ${name})
   set(copy ${CMAKE_BINARY_DIR}/packaging/${name})
   add_custom_command(
     OUTPUT ${copy}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/${doc} ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${copy}
     COMMAND gzip -9nf ${copy}
-    DEPENDS ${CMAKE_SOURCE_DIR}/${doc}
+    DEPENDS ${doc}
     VERBATIM)
   list(APPEND KELMO_COMPRESSED_DOCS ${copy}.gz)
 endforeach()

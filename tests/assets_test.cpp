@@ -4,6 +4,7 @@
 #include "support/asset_readers.h"
 #include "support/colour_vision.h"
 
+#include "app/picture_files.h"
 #include "art/ball_painter.h"
 #include "art/image.h"
 
@@ -21,14 +22,8 @@ namespace {
 
 const std::filesystem::path GameDir = KELMO_GAME_DIR;
 
-std::string PictureFile(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "kelmo%02d.bmp", number);
-  return name;
-}
-
 Picture LoadPicture(int number) {
-  return ReadBmp(GameDir / PictureFile(number));
+  return ReadBmp(GameDir / PictureFileName(number));
 }
 
 int Red(std::uint32_t c) {
@@ -77,14 +72,14 @@ Rect ScreenArea(const Placement &place) {
 
 TEST(Pictures, AllSixteenAreUncompressed24BitBmps) {
   for (int number = 0; number < 16; ++number)
-    EXPECT_NO_THROW(LoadPicture(number)) << PictureFile(number);
+    EXPECT_NO_THROW(LoadPicture(number)) << PictureFileName(number);
 }
 
 TEST(Pictures, CellPicturesFillTheirCell) {
   for (int number = 0; number <= 7; ++number) {
     Picture cell = LoadPicture(number);
-    EXPECT_EQ(cell.Width, 56) << PictureFile(number);
-    EXPECT_EQ(cell.Height, 56) << PictureFile(number);
+    EXPECT_EQ(cell.Width, 56) << PictureFileName(number);
+    EXPECT_EQ(cell.Height, 56) << PictureFileName(number);
   }
 }
 
@@ -102,7 +97,7 @@ TEST(Pictures, ButtonsCoverTheAreasThatAnswerPresses) {
       {9, 587, 350, {588, 351, 693, 399}},
   };
   for (const Case &button : cases) {
-    SCOPED_TRACE(PictureFile(button.Number));
+    SCOPED_TRACE(PictureFileName(button.Number));
     Picture picture = LoadPicture(button.Number);
     ASSERT_GE(button.X + picture.Width - 1, button.Press.Right);
     ASSERT_GE(button.Y + picture.Height - 1, button.Press.Bottom);
@@ -118,7 +113,7 @@ TEST(Pictures, ButtonsCoverTheAreasThatAnswerPresses) {
 TEST(Pictures, SidePicturesKeepClearOfEachOtherAndTheField) {
   for (std::size_t i = 0; i < SidePictures.size(); ++i) {
     Rect area = ScreenArea(SidePictures[i]);
-    SCOPED_TRACE(PictureFile(SidePictures[i].Number));
+    SCOPED_TRACE(PictureFileName(SidePictures[i].Number));
     EXPECT_GT(area.Left, 548) << "reaches into the board's frame";
     EXPECT_LT(area.Right, 737) << "runs off the window's right side";
     for (std::size_t j = i + 1; j < SidePictures.size(); ++j) {
@@ -126,7 +121,7 @@ TEST(Pictures, SidePicturesKeepClearOfEachOtherAndTheField) {
           SidePictures[i].X == SidePictures[j].X && SidePictures[i].Y == SidePictures[j].Y;
       if (!sameSpot) {
         EXPECT_FALSE(area.Overlaps(ScreenArea(SidePictures[j])))
-            << "overlaps " << PictureFile(SidePictures[j].Number);
+            << "overlaps " << PictureFileName(SidePictures[j].Number);
       }
     }
   }
@@ -167,8 +162,8 @@ TEST(Pictures, CellsLetTheMarkAndTheFramesShow) {
     Picture cell = LoadPicture(number);
     for (int along = 2; along <= 54; ++along)
       for (int edge : {2, 54}) {
-        EXPECT_LT(Luma(cell.At(along, edge)), 110) << PictureFile(number);
-        EXPECT_LT(Luma(cell.At(edge, along)), 110) << PictureFile(number);
+        EXPECT_LT(Luma(cell.At(along, edge)), 110) << PictureFileName(number);
+        EXPECT_LT(Luma(cell.At(edge, along)), 110) << PictureFileName(number);
       }
   }
 }

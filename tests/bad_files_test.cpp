@@ -4,9 +4,11 @@
 // failure is reported with the file's name, the running handler ends where it
 // should, and the game plays on.
 #include "app/form.h"
+#include "app/picture_files.h"
 #include "platform/backend/chosen_backend.h"
 #include "platform/drawing/canvas.h"
 #include "platform/errors/error_report.h"
+#include "sound/cue_files.h"
 #include "support/fakes.h"
 #include "support/media_files.h"
 #include "support/temp_dir.h"
@@ -54,13 +56,6 @@ std::string DamageName(Damage damage) {
   return "";
 }
 
-std::string PictureName(int k) {
-  return std::string("kelmo") + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp";
-}
-
-const char *const Cues[] = {"online.wav", "arrow.wav",    "hammer.wav",
-                            "click.wav",  "reminder.wav", "voltage.wav"};
-
 // Named pipes and devices in the game's folder exist only on POSIX systems.
 #ifdef _WIN32
 #define KELMO_SPECIAL_FILE_DAMAGES
@@ -76,8 +71,8 @@ const Damage CueDamages[] = {Damage::Missing, Damage::Truncated, Damage::NotMedi
 struct GameFolder {
   explicit GameFolder(const std::string &damaged, Damage damage) {
     for (int k = 0; k < TForm1::PictureCount; ++k)
-      Copy(PictureName(k));
-    for (const char *cue : Cues)
+      Copy(PictureFileName(k));
+    for (const char *cue : CueFiles)
       Copy(cue);
     const std::string file = Dir.File(damaged);
     switch (damage) {
@@ -169,13 +164,13 @@ class BadPicture : public ::testing::TestWithParam<std::tuple<int, Damage>> {};
 
 TEST_P(BadPicture, LeavesItAndTheLaterPicturesEmptyAndPlaysOn) {
   auto [k, damage] = GetParam();
-  GameFolder folder(PictureName(k), damage);
+  GameFolder folder(PictureFileName(k), damage);
   RealFilesForm game(folder.Dir.Path());
   game.Start();
 
-  ExpectOneErrorNaming(game.Reporter, PictureName(k));
+  ExpectOneErrorNaming(game.Reporter, PictureFileName(k));
   for (int picture = 0; picture < TForm1::PictureCount; ++picture)
-    EXPECT_EQ(game.Form.Pictures[picture].Empty(), picture >= k) << PictureName(picture);
+    EXPECT_EQ(game.Form.Pictures[picture].Empty(), picture >= k) << PictureFileName(picture);
   EXPECT_GT(game.Form.DelayFactor, 0) << "the start-up went on";
   EXPECT_GE(game.Balls(), 1);
   ExpectPlayGoesOn(game);
@@ -197,19 +192,19 @@ struct CueCase {
 };
 
 const CueCase CueCases[] = {
-    {"online.wav", [](RealFilesForm &) {},
+    {ReadyCue, [](RealFilesForm &) {},
      [](RealFilesForm &game) {
        // The speed was stored before the cue; only the last pause is lost.
        EXPECT_GT(game.Form.DelayFactor, 0);
        EXPECT_EQ(game.Balls(), 5);
      }},
-    {"click.wav", [](RealFilesForm &) {},
+    {RemovalCue, [](RealFilesForm &) {},
      [](RealFilesForm &game) {
        // The first ball's run check ends the start-up before the calibration.
        EXPECT_EQ(game.Balls(), 1);
        EXPECT_EQ(game.Form.DelayFactor, 0);
      }},
-    {"arrow.wav",
+    {MoveCue,
      [](RealFilesForm &game) {
        game.Form.DelayFactor = 0;
        game.Form.Board[2][2] = "12";
@@ -222,7 +217,7 @@ const CueCase CueCases[] = {
        EXPECT_EQ(game.Form.Board[2][2].View(), "12");
        EXPECT_EQ(game.Form.NoSelection, 0);
      }},
-    {"hammer.wav",
+    {RefusedCue,
      [](RealFilesForm &game) {
        for (int c = 2; c <= 10; ++c)
          game.Form.Board[2][c] = EmptyCode;
@@ -237,7 +232,7 @@ const CueCase CueCases[] = {
        EXPECT_EQ(game.Form.Board[2][2].View(), "12");
        EXPECT_EQ(game.Form.NoSelection, 0);
      }},
-    {"reminder.wav",
+    {GameOverCue,
      [](RealFilesForm &game) {
        // Fill all but one cell with no run possible, then spawn the last ball.
        for (int r = 2; r <= 10; ++r)
@@ -252,8 +247,7 @@ const CueCase CueCases[] = {
        EXPECT_EQ(game.Balls(), 81);
        EXPECT_EQ(game.Form.GameOver, 0);
      }},
-    {"voltage.wav",
-     [](RealFilesForm &game) { game.Run([&] { game.Form.FormKeyDown(vk::Escape); }); },
+    {FarewellCue, [](RealFilesForm &game) { game.Run([&] { game.Form.FormKeyDown(vk::Escape); }); },
      [](RealFilesForm &) {
        // Reaching this line at all means the program did not end.
      }},

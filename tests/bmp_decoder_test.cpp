@@ -47,6 +47,69 @@ TEST_F(BmpDecoderTest, DecodesEveryLayoutOrNamesWhatIsWrong) {
   }
 }
 
+// Headers that are wrong, each refused before any pixel is read, with the
+// error that says how. Each starts from a good 5 x 3 picture of 24 bits.
+TEST_F(BmpDecoderTest, RefusesEachBrokenHeaderSayingWhatIsWrong) {
+  const BmpLayout good{.Width = 5, .Height = 3, .Bits = 24, .Data = Bytes(16 * 3)};
+  auto with = [&](auto change) {
+    BmpLayout layout = good;
+    change(layout);
+    return BuildBmp(layout);
+  };
+  auto patched = [&](std::size_t at, std::uint8_t value) {
+    Bytes bytes = BuildBmp(good);
+    bytes[at] = value;
+    return bytes;
+  };
+  struct Case {
+    const char *Name;
+    Bytes File;
+    const char *Error;
+  };
+  const Case cases[] = {
+      {"\"B\" not followed by \"M\"", patched(1, 'A'), "not a BMP picture"},
+      {"no header after the file's", Bytes{'B', 'M', 0, 0, 0, 0},
+       "file too short for a BMP header"},
+      {"header of 41 bytes", with([](BmpLayout &l) { l.InfoSize = 41; }),
+       "unsupported BMP header size 41"},
+      {"depth of 7 bits", with([](BmpLayout &l) { l.Bits = 7; }),
+       "unsupported depth of 7 bits per pixel"},
+      {"compression 4", with([](BmpLayout &l) { l.Compression = 4; }),
+       "unsupported BMP compression 4"},
+      {"height 0 with a width", with([](BmpLayout &l) { l.Height = 0; }),
+       "picture of 5 x 0 pixels has no area"},
+      {"pixel offset inside the header", patched(10, 14 + 39),
+       "pixel data offset 53 lies outside the file"},
+      {"pixel rows cut short", with([](BmpLayout &l) { l.Data.resize(47); }),
+       "pixel data runs past the end of the file"},
+  };
+  EXPECT_EQ(Header(BuildBmp(good)).Width, 5) << "the picture they all start from is good";
+  for (const Case &test : cases) {
+    SCOPED_TRACE(test.Name);
+    try {
+      Header(test.File);
+      ADD_FAILURE() << "taken";
+    } catch (const platform::PlatformError &error) {
+      EXPECT_EQ(error.File, File);
+      EXPECT_NE(error.Reason.find(test.Error), std::string::npos) << error.Reason;
+    }
+  }
+}
+
+// A channel whose bit-field mask is 0 is no channel: it reads as 0 and is
+// never divided by. (SDL refuses such a picture, so it is no row of the
+// layouts SDL is compared on.)
+TEST_F(BmpDecoderTest, AChannelWithAMaskOfZeroReadsAsZero) {
+  const Bytes bytes = BuildBmp({.Width = 2,
+                                .Height = 1,
+                                .Bits = 16,
+                                .Compression = 3,
+                                .Masks = {0xF800, 0, 0x001F},
+                                .Data = {0xFF, 0xFF, 0x1F, 0x00}});
+  const platform::DecodedPicture picture = platform::DecodeBmp(File, Header(bytes), bytes);
+  EXPECT_EQ(picture.Pixels, (std::vector<std::uint32_t>{0xFFFF00FF, 0xFF0000FF}));
+}
+
 // Hostile files: whatever the bytes after checked headers hold, and wherever
 // they end, the decoder gives a whole picture or an error, and never reads
 // outside the bytes (the sanitizers watch).

@@ -1,8 +1,8 @@
 #include "support/test_form.h"
 
-#include "platform/errors/error_report.h"
 #include "platform/driver/farewell_player.h"
 #include "platform/driver/form_driver.h"
+#include "platform/errors/error_report.h"
 #include "support/fake_port.h"
 #include "support/recording_form.h"
 
@@ -145,9 +145,7 @@ TEST(ExitGame, ACloseRequestWithoutTheFarewellCueWaitsTheFarewellsPausesThenEnds
       form.DelayFactor = c.DelayFactor;
       platform::FormDriver driver(t.Canvas, reporter, driverHost);
       FakePort port(t.Canvas);
-      driver.SetFarewellPlayer(&farewell);
-      driver.SetPort(&port);
-      driver.SetForm(&form);
+      driver.Connect(form, port, &farewell);
       const int starsBefore = t.Stars();
 
       std::optional<int> status;

@@ -22,8 +22,7 @@ using platform::MouseButton;
 struct Driven {
   explicit Driven(bool start = true) {
     Form.WindowState = [this] { return std::string(Port.Shown ? "shown" : "hidden"); };
-    Driver.SetForm(&Form);
-    Driver.SetPort(&Port);
+    Driver.Connect(Form, Port);
     if (start)
       Driver.Start();
   }
@@ -199,6 +198,15 @@ TEST(FormDriver, MapsEveryPressBackToTheCanvasPixelUnderItAtAnyScale) {
   driven.Driver.MouseDown(MouseButton::Left, -0.5, 3);
   driven.Driver.RunPending();
   EXPECT_EQ(driven.Form.Log, std::vector<std::string>{"mouse left -1 2"});
+
+  // A press the canvas cannot place (no number, far beyond any screen) is
+  // no press at all; the next one still comes.
+  driven.Form.Log.clear();
+  driven.Driver.MouseDown(MouseButton::Left, std::nan(""), 3);
+  driven.Driver.MouseDown(MouseButton::Left, 3, 1e300);
+  driven.Driver.MouseDown(MouseButton::Right, 3, 3);
+  driven.Driver.RunPending();
+  EXPECT_EQ(driven.Form.Log, std::vector<std::string>{"mouse right 2 2"});
 }
 
 // Says farewell as the game does, on a close request and on Esc: the cue,
@@ -275,9 +283,7 @@ TEST(FormDriver, ACloseRequestEndsTheGameEvenWithoutTheFarewellCueButEscStopsThe
     FormDriver driver(screen, reporter, host);
     FarewellForm form(player, host);
     FakePort port(screen);
-    driver.SetForm(&form);
-    driver.SetPort(&port);
-    driver.SetFarewellPlayer(&player);
+    driver.Connect(form, port, &player);
     driver.Start();
     driver.RunPending();
 

@@ -10,16 +10,24 @@ namespace {
 
 TEST_P(ReporterTest, WritesOneLineNamingFileAndReason) {
   const std::unique_ptr<platform::ErrorReporter> reporter = GetParam().Make();
-  const std::pair<const char *, const char *> failures[] = {
-      {"/game/kelmo03.bmp", "No such file or directory"},
-      {"C:\\Games\\Kelmo\\voltage.wav", "The system cannot find the file specified."},
+  struct Failure {
+    const char *File, *Reason, *Written;
   };
-  for (auto [file, reason] : failures) {
-    SCOPED_TRACE(file);
+  const Failure failures[] = {
+      {"/game/kelmo03.bmp", "No such file or directory",
+       "/game/kelmo03.bmp: No such file or directory"},
+      {"C:\\Games\\Kelmo\\voltage.wav", "The system cannot find the file specified.",
+       "C:\\Games\\Kelmo\\voltage.wav: The system cannot find the file specified."},
+      // A folder's name is the player's: what a terminal would obey is escaped.
+      {"/g\x1b[2J\n/arrow.wav", "No such file or directory",
+       "/g\\x1b[2J\\x0a/arrow.wav: No such file or directory"},
+  };
+  for (const Failure &failure : failures) {
+    SCOPED_TRACE(failure.Written);
     ::testing::internal::CaptureStderr();
-    reporter->Report(platform::PlatformError(file, reason));
+    reporter->Report(platform::PlatformError(failure.File, failure.Reason));
     const std::string written = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(written, std::string("kelmo: ") + file + ": " + reason + "\n");
+    EXPECT_EQ(written, std::string("kelmo: ") + failure.Written + "\n");
   }
 }
 

@@ -24,8 +24,8 @@ TEST(ParseSeed, TakesWholeUnsignedNumbersAndNothingElse) {
       {"", std::nullopt},
       {"-1", std::nullopt},
       {"+1", std::nullopt},
-      {" 1", std::nullopt},
-      {"1 ", std::nullopt},
+      {" 1", 1u}, // blanks around it: setting_text_test
+      {"1 2", std::nullopt},
       {"1.5", std::nullopt},
       {"0x10", std::nullopt},
       {"12abc", std::nullopt},

@@ -77,18 +77,104 @@ INSTANTIATE_TEST_SUITE_P(
                     "longer than"}),
     [](const auto &info) { return info.param.Name; });
 
-TEST(WavFile, NotRiffOrWithoutFormatIsRefused) {
-  std::vector<std::uint8_t> text(std::begin("just some text here"),
-                                 std::end("just some text here"));
-  EXPECT_THROW(ParseWav("a.wav", text), PlatformError);
-  std::vector<std::uint8_t> bare;
-  PutId(bare, "RIFF");
-  AppendLe32(bare, 4);
-  PutId(bare, "WAVE");
-  PutId(bare, "data");
-  AppendLe32(bare, 4);
-  AppendLe32(bare, 0);
-  EXPECT_THROW(ParseWav("a.wav", bare), PlatformError);
+using Bytes = std::vector<std::uint8_t>;
+
+// A chunk: its four-letter name, its size and its body, padded to an even size.
+Bytes Chunk(const char *id, const Bytes &body) {
+  Bytes bytes;
+  PutId(bytes, id);
+  AppendLe32(bytes, static_cast<std::uint32_t>(body.size()));
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  if (body.size() % 2 != 0)
+    bytes.push_back(0);
+  return bytes;
+}
+
+// A RIFF file of the given form ("WAVE" for a sound) holding the chunks.
+Bytes Riff(const char *form, std::initializer_list<Bytes> chunks) {
+  Bytes bytes;
+  PutId(bytes, "RIFF");
+  AppendLe32(bytes, 0xFFFFFFFF);
+  PutId(bytes, form);
+  for (const Bytes &chunk : chunks)
+    bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+  return bytes;
+}
+
+// The body of a format chunk for 16-bit mono PCM at 22050 Hz, cut or padded
+// to `size` bytes; an extensible one names PCM as its sub-format.
+Bytes Format(std::size_t size, std::uint16_t tag = 1) {
+  Bytes body;
+  AppendLe16(body, tag);
+  AppendLe16(body, 1);
+  AppendLe32(body, 22050);
+  AppendLe32(body, 44100);
+  AppendLe16(body, 2);
+  AppendLe16(body, 16);
+  AppendLe16(body, 22);  // the extension's size
+  AppendLe16(body, 16);  // valid bits
+  AppendLe32(body, 0);   // channel mask
+  AppendLe16(body, 1);   // the sub-format: PCM
+  body.resize(40, 0x71); // the rest of its GUID
+  body.resize(size);
+  return body;
+}
+
+// The bytes without their last `count`.
+Bytes CutShort(Bytes bytes, std::size_t count) {
+  bytes.resize(bytes.size() - count);
+  return bytes;
+}
+
+const Bytes Samples = {1, 2, 3, 4};
+
+// Files whose layout is wrong, each refused with the error that says how.
+TEST(WavFile, RefusesEachBrokenLayoutSayingWhatIsWrong) {
+  struct Case {
+    const char *Name;
+    Bytes File;
+    const char *Reason;
+  };
+  const Case cases[] = {
+      {"text", Bytes(std::begin("just some text here"), std::end("just some text here")),
+       "not a WAV sound"},
+      {"under 12 bytes", CutShort(Riff("WAVE", {}), 1), "not a WAV sound"},
+      {"RIFF that is no WAVE", Riff("AVI ", {Chunk("fmt ", Format(16)), Chunk("data", Samples)}),
+       "not a WAV sound"},
+      {"format chunk of 15 bytes",
+       Riff("WAVE", {Chunk("fmt ", Format(15)), Chunk("data", Samples)}),
+       "WAV format chunk too short"},
+      {"extensible format of 39 bytes",
+       Riff("WAVE", {Chunk("fmt ", Format(39, 0xFFFE)), Chunk("data", Samples)}),
+       "WAV extensible format chunk too short"},
+      {"format chunk past the end", CutShort(Riff("WAVE", {Chunk("fmt ", Format(16))}), 2),
+       "format chunk runs past the end"},
+      {"no data chunk", Riff("WAVE", {Chunk("fmt ", Format(16)), Chunk("LIST", {'a', 'b', 'c'})}),
+       "WAV file has no samples"},
+      {"no format chunk", Riff("WAVE", {Chunk("LIST", {'a', 'b', 'c'})}),
+       "WAV file has no format chunk"},
+      {"samples before their format",
+       Riff("WAVE", {Chunk("data", Samples), Chunk("fmt ", Format(16))}),
+       "WAV samples come before their format"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    try {
+      ParseWav("a.wav", c.File);
+      ADD_FAILURE() << "accepted";
+    } catch (const PlatformError &error) {
+      EXPECT_EQ(error.File, "a.wav");
+      EXPECT_NE(error.Reason.find(c.Reason), std::string::npos) << error.Reason;
+    }
+  }
+  // The same layouts with what they lack are taken: each row fails for its one fault.
+  EXPECT_EQ(ParseWav("a.wav", Riff("WAVE", {Chunk("fmt ", Format(16)), Chunk("data", Samples)}))
+                .DataBytes,
+            4u);
+  EXPECT_EQ(
+      ParseWav("a.wav", Riff("WAVE", {Chunk("fmt ", Format(40, 0xFFFE)), Chunk("data", Samples)}))
+          .DataBytes,
+      4u);
 }
 
 TEST(WavFile, ReadsFormatAndSamplesPastOtherChunks) {

@@ -5,8 +5,8 @@
 namespace kelmo {
 
 // The six cues, each by the file it is opened from in AppDir. The build
-// reads the names from this list, one to a line, to copy the files beside
-// the game.
+// reads the names from this list (cmake/game_files.cmake) to copy the files
+// beside the game.
 inline constexpr const char *ReadyCue = "online.wav";      // the speed measurement has ended
 inline constexpr const char *MoveCue = "arrow.wav";        // a way was found: the ball travels
 inline constexpr const char *RefusedCue = "hammer.wav";    // no way: the ball stays

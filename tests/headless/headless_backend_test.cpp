@@ -16,8 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelmo::testing {
 namespace {
@@ -55,7 +59,13 @@ TEST(HeadlessKeyMapping, ReadsEachKindOfLineAndRefusesTheRest) {
   const Case cases[] = {
       {"", K::Blank},
       {"   # only a note", K::Blank},
+      {"key Left", K::Key, vk::Left},
+      {"key Right", K::Key, vk::Right},
       {"key Up", K::Key, vk::Up},
+      {"key Down", K::Key, vk::Down},
+      {"key Space", K::Key, vk::Space},
+      {"key Enter", K::Key, vk::Enter},
+      {"key F1", K::Key, vk::F1},
       {"  key\tEscape  # leave", K::Key, vk::Escape},
       {"key F2", K::Key, vk::F2},
       {"key S", K::Key, 'S'},
@@ -127,8 +137,7 @@ struct MemoryFile {
 // A driver around a recording form in a headless window reading `input`.
 struct Headless {
   explicit Headless(const std::string &input) : Input(input) {
-    Driver.SetForm(&Form);
-    Driver.SetPort(&Window);
+    Driver.Connect(Form, Window);
     Driver.Start();
   }
   BoxTextRasterizer Text;
@@ -183,6 +192,91 @@ TEST(HeadlessWindow, SkipsALineTooLongToReadAndGoesOn) {
   game.Form.Log.clear();
   game.Driver.Run();
   EXPECT_EQ(game.Form.Log, (std::vector<std::string>{"mouse left 1 2", "key 40"}));
+}
+
+// A line that is no event is named on the error stream as it came, and an
+// event's line in the transcript, but with the bytes a terminal would obey
+// escaped (a note after "#" may hold anything).
+TEST(HeadlessWindow, EchoesEachLineWithItsControlBytesEscaped) {
+  Headless game("key \x1b]0;owned\x07\nkey Up # \x1b[2J\n");
+  ::testing::internal::CaptureStderr();
+  game.Driver.Run();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "kelmo: input line \"key \\x1b]0;owned\\x07\": no key is called "
+                  "\"\\x1b]0;owned\\x07\"; skipped\n");
+  const std::vector<std::string> lines = Lines(game.Output.Text());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].rfind("key Up # \\x1b[2J ", 0), 0u) << lines[1];
+}
+
+// A shot is written to a new file or over a regular one, and nowhere else:
+// not through a symbolic link (its target stays as it was), not into a
+// named pipe, which would otherwise block the game until a reader came.
+// Each refusal is one line on the error stream, and the game plays on.
+TEST(HeadlessWindow, WritesAShotOnlyToANewOrARegularFile) {
+  TempDir dir;
+  const std::string target = dir.File("target.txt");
+  std::FILE *kept = std::fopen(target.c_str(), "w");
+  ASSERT_NE(kept, nullptr);
+  std::fputs("precious", kept);
+  std::fclose(kept);
+  std::filesystem::create_symlink(target, dir.File("link.ppm"));
+  std::filesystem::create_symlink(dir.File("nowhere"), dir.File("dangling.ppm"));
+  ASSERT_EQ(mkfifo(dir.File("pipe.ppm").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(dir.File("read.ppm").c_str(), 0600), 0);
+  const int reader = open(dir.File("read.ppm").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::filesystem::create_directory(dir.File("folder.ppm"));
+  std::FILE *old = std::fopen(dir.File("old.ppm").c_str(), "w");
+  ASSERT_NE(old, nullptr);
+  std::fputs(std::string(2000000, 'x').c_str(), old); // longer than a shot
+  std::fclose(old);
+
+  struct Case {
+    const char *Name;
+    const char *Refusal; // part of the error line; nullptr: written
+  };
+  const Case cases[] = {
+      {"new.ppm", nullptr},
+      {"old.ppm", nullptr},
+      {"link.ppm", "a symbolic link, not followed"},
+      {"dangling.ppm", "a symbolic link, not followed"},
+      {"pipe.ppm", "not a regular file (a named pipe)"},
+      {"read.ppm", "not a regular file (a named pipe)"}, // one a reader holds open
+      {"folder.ppm", "not a regular file (a folder)"},
+  };
+  std::string input;
+  for (const Case &c : cases)
+    input += "shot " + dir.File(c.Name) + "\n";
+  Headless game(input + "key Up\n");
+  game.Form.Log.clear();
+  ::testing::internal::CaptureStderr();
+  game.Driver.Run();
+  const std::vector<std::string> errors = Lines(::testing::internal::GetCapturedStderr());
+
+  EXPECT_EQ(game.Form.Log, std::vector<std::string>{"key 38"}) << "the game plays on";
+  const std::string picture = "P6\n737 586\n255\n";
+  std::size_t refused = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!c.Refusal) {
+      const std::string bytes = ReadBytes(dir.File(c.Name));
+      EXPECT_EQ(bytes.size(), picture.size() + 737 * 586 * 3);
+      EXPECT_EQ(bytes.substr(0, picture.size()), picture);
+      continue;
+    }
+    ASSERT_LT(refused, errors.size());
+    const std::string &error = errors[refused++];
+    const std::string named = "kelmo: " + dir.File(c.Name) + ": ";
+    ASSERT_EQ(error.rfind(named, 0), 0u) << error;
+    EXPECT_EQ(error.substr(named.size()), std::string(c.Refusal) + "; no shot written");
+  }
+  EXPECT_EQ(errors.size(), refused) << "one line a refusal";
+  char left = 0;
+  EXPECT_LE(read(reader, &left, 1), 0) << "nothing went into the pipe";
+  close(reader);
+  EXPECT_EQ(ReadBytes(target), "precious");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("nowhere")));
 }
 
 TEST(HeadlessWindow, DigestTellsScreensApartAndSameScreensAlike) {

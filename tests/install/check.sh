@@ -25,12 +25,11 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 ||
 
 # --- The layout ---------------------------------------------------------------
 data=$prefix/share/games/kelmo
-for k in $(seq -w 0 15); do
-  [ -s "$data/kelmo$k.bmp" ] || fail "share/games/kelmo/kelmo$k.bmp not installed"
-done
-for cue in online arrow hammer click reminder voltage; do
-  [ -s "$data/$cue.wav" ] || fail "share/games/kelmo/$cue.wav not installed"
-done
+# The game's pictures and cues, as the build lists them.
+[ -s "$build/game_files.txt" ] || fail "the build lists no game files (game_files.txt)"
+while read -r file; do
+  [ -s "$data/$file" ] || fail "share/games/kelmo/$file not installed"
+done <"$build/game_files.txt"
 [ -x "$prefix/games/kelmo" ] || fail "no kelmo command in games"
 [ -x "$prefix/lib/games/kelmo/kelmo" ] || fail "the program is not in lib/games/kelmo"
 icon=$prefix/share/icons/hicolor/64x64/apps/kelmo.png
@@ -62,6 +61,10 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$scratch/man.txt
 [ ! -s "$scratch/man.log" ] || fail "man warns about the page: $(cat "$scratch/man.log")"
 for section in NAME SYNOPSIS DESCRIPTION MOUSE KEYS FILES "EXIT STATUS"; do
   grep -qx "$section" "$scratch/man.txt" || fail "the manual page has no $section section"
+done
+# It names the game's files as the build lists them.
+for file in $(sed -n '1p;16,$p' "$build/game_files.txt"); do
+  grep -qw "$file" "$scratch/man.txt" || fail "the manual page does not name $file"
 done
 
 # --- The installed command, started from / ------------------------------------

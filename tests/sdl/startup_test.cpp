@@ -34,8 +34,7 @@ TEST(Startup, MissingPictureIsReportedOnceAndTheGameStillOpens) {
   CurrentDirectory inGameDir(dir.Path());
   platform::FormDriver driver(t.Canvas, reporter, t.Host);
   sdl::Window window(MainWindowSpec(), t.Canvas, driver);
-  driver.SetForm(&t.Form);
-  driver.SetPort(&window);
+  driver.Connect(t.Form, window);
   driver.Start();
 
   ASSERT_EQ(reporter.Errors.size(), 1u);

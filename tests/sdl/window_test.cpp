@@ -34,8 +34,7 @@ struct StartedWindow {
       return std::string(SDL_GetWindowFlags(Window.Handle()) & SDL_WINDOW_SHOWN ? "shown"
                                                                                 : "hidden");
     };
-    Driver.SetForm(&Form);
-    Driver.SetPort(&Window);
+    Driver.Connect(Form, Window);
     Driver.Start();
   }
   // Handles what showing the window brought and forgets what the form saw.
@@ -309,9 +308,7 @@ TEST(SdlWindow, CloseRequestsEndTheProgramEvenWithoutTheFarewellCue) {
   RecordingHost host;
   FormDriver driver(screen, reporter, host);
   sdl::Window window(MainWindowSpec(), screen, driver);
-  driver.SetForm(&form);
-  driver.SetPort(&window);
-  driver.SetFarewellPlayer(&player);
+  driver.Connect(form, window, &player);
   driver.Start();
   driver.RunPending();
 

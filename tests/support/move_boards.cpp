@@ -47,6 +47,7 @@ const std::vector<TraceGoneWrong> &TracesGoneWrong() {
         {2, 10}}},
       // The walk runs down column after column to its foot and climbs back
       // up each: 67 entries, although only 29 cells are left after the cuts.
+      // The list fills in a climb, at its step across to the seeding cell.
       {"list outgrows its entries",
        TraceGoneWrong::TooLong,
        {{

@@ -86,9 +86,7 @@ protected:
   void SetUp() override {
     Rig = std::make_unique<WindowRig>(GetParam().MakeSound());
     Window = GetParam().Open(*Rig);
-    Rig->Driver.SetForm(&Rig->Form);
-    Rig->Driver.SetPort(&Window->Port());
-    Rig->Driver.SetFarewellPlayer(&Rig->Farewell);
+    Rig->Driver.Connect(Rig->Form, Window->Port(), &Rig->Farewell);
     Rig->Driver.Start();
   }
   // Handles what is waiting and forgets what the form saw so far.

@@ -163,8 +163,9 @@ struct UiaClient {
     Release = reinterpret_cast<NodeRelease>(
         reinterpret_cast<void (*)()>(GetProcAddress(core, "UiaNodeRelease")));
   }
-  // The window's name as a screen reader reads it, or what went wrong.
-  std::wstring NameOf(HWND window) {
+  // A property of the window as a screen reader reads it, as text ("true"
+  // and "false" for a yes or no, digits for a number), or what went wrong.
+  std::wstring PropertyOf(HWND window, PROPERTYID property) {
     if (!FromHandle || !Property || !Release)
       return L"(no UI Automation client calls)";
     HUIANODE node = nullptr;
@@ -172,12 +173,17 @@ struct UiaClient {
       return L"(no node)";
     VARIANT value;
     VariantInit(&value);
-    const HRESULT got = Property(node, NameProperty, &value);
-    std::wstring name = SUCCEEDED(got) && value.vt == VT_BSTR ? value.bstrVal : L"(no name)";
+    const HRESULT got = Property(node, property, &value);
+    std::wstring text = FAILED(got)           ? L"(no answer)"
+                        : value.vt == VT_BSTR ? std::wstring(value.bstrVal)
+                        : value.vt == VT_BOOL ? std::wstring(value.boolVal ? L"true" : L"false")
+                        : value.vt == VT_I4   ? std::to_wstring(value.lVal)
+                                              : L"(no value)";
     VariantClear(&value);
     Release(node);
-    return name;
+    return text;
   }
+  std::wstring NameOf(HWND window) { return PropertyOf(window, NameProperty); }
   NodeFromHandle FromHandle = nullptr;
   GetPropertyValue Property = nullptr;
   NodeRelease Release = nullptr;
@@ -200,6 +206,18 @@ TEST(GameWindowAutomation, TheWindowHandsOutItsProviderOnWmGetObject) {
   // Any other object is the system's to answer, as before.
   EXPECT_EQ(SendMessageW(game.Window.Handle(), WM_GETOBJECT, 0, 12345), 0);
   EXPECT_EQ(UiaClient().NameOf(game.Window.Handle()), L"Kelmo");
+}
+
+// What a screen reader asks of the window first: its name, what it is, and
+// whether it takes the keyboard (a reader moves no focus to what does not,
+// and reads nothing of it as the player types).
+TEST(GameWindowAutomation, TheWindowIsAPaneNamedKelmoThatTakesTheKeyboard) {
+  GameWindowOnly game;
+  constexpr PROPERTYID ControlTypeProperty = 30003, IsKeyboardFocusableProperty = 30009;
+  UiaClient client;
+  EXPECT_EQ(client.PropertyOf(game.Window.Handle(), NameProperty), L"Kelmo");
+  EXPECT_EQ(client.PropertyOf(game.Window.Handle(), ControlTypeProperty), L"50033"); // a pane
+  EXPECT_EQ(client.PropertyOf(game.Window.Handle(), IsKeyboardFocusableProperty), L"true");
 }
 
 TEST(GameWindowAutomation, ASentenceReachesWhatAScreenReaderReads) {

@@ -31,9 +31,7 @@ template <typename Host> struct StartedWindowWith {
     Form.WindowState = [this] {
       return std::string(IsWindowVisible(Window.Handle()) ? "shown" : "hidden");
     };
-    Driver.SetForm(&Form);
-    Driver.SetPort(&Window);
-    Driver.SetFarewellPlayer(&Farewell);
+    Driver.Connect(Form, Window, &Farewell);
     Driver.Start();
   }
   // Handles what is waiting and forgets what the form saw so far.

@@ -8,8 +8,6 @@
 
 namespace kelmo::headless {
 
-using namespace platform;
-
 // The key mapping's duty (key_mapping in the other backends), and more: a
 // whole input line becomes one event for the driver, its key as a Windows
 // virtual-key code. Here keys are words on input lines:
@@ -30,7 +28,7 @@ std::optional<int> VirtualKeyNamed(std::string_view name);
 struct InputLine {
   enum class Kind { Blank, Invalid, Key, Mouse, Close, Expose, Shot } What = Kind::Blank;
   int Key = 0;
-  MouseButton Button = MouseButton::Left;
+  platform::MouseButton Button = platform::MouseButton::Left;
   int X = 0;
   int Y = 0;
   std::string Problem;  // for an invalid line, what is wrong with it

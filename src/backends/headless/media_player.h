@@ -7,8 +7,6 @@
 
 namespace kelmo::headless {
 
-using namespace platform;
-
 // The media player's duty: Open stops what sounds and reads FileName with
 // the shared WAV reader, so a missing or broken cue fails here as it does
 // everywhere; Play starts the open cue and returns at once; Close stops and

@@ -6,8 +6,6 @@
 
 namespace kelmo::headless {
 
-using namespace platform;
-
 // The process host's duty: end the process at once with the game's status
 // and never return. Here the output says so ("exit <status>") first, so a
 // transcript ends the way the game did.

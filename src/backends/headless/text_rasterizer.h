@@ -5,8 +5,6 @@
 
 namespace kelmo::headless {
 
-using namespace platform;
-
 // The text rasterizer's duty: "Courier New" bold, sized in points at 96
 // pixels per inch, as coverage masks, refusing with a PlatformError a font
 // it has no face for. With no text engine at hand, each character but a
@@ -16,10 +14,10 @@ using namespace platform;
 // same on every machine, whatever fonts it has.
 class TextRasterizer : public platform::TextRasterizer {
 public:
-  const TextMask &Render(const FontSpec &font, std::string_view text) override;
+  const platform::TextMask &Render(const platform::FontSpec &font, std::string_view text) override;
 
 private:
-  TextMaskCache Cache;
+  platform::TextMaskCache Cache;
 };
 
 } // namespace kelmo::headless

@@ -2,13 +2,14 @@
 
 #include "backends/headless/backend.h"
 #include "backends/headless/input_line.h"
+#include "os/posix/file_access.h"
 #include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/driver/form_driver.h"
+#include "platform/errors/platform_error.h"
+#include "platform/text/printable_text.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <vector>
 
 namespace kelmo::headless {
@@ -54,7 +55,7 @@ bool Window::ReadLine(std::string &line, bool &tooLong) {
 }
 
 bool Window::WaitForEvents() {
-  std::fprintf(Output, "%s %s\n", LastLine.c_str(), Digest(Screen).c_str());
+  std::fprintf(Output, "%s %s\n", PrintableText(LastLine).c_str(), Digest(Screen).c_str());
   std::fflush(Output);
   std::string line;
   bool tooLong = false;
@@ -69,8 +70,8 @@ bool Window::WaitForEvents() {
     case InputLine::Kind::Blank:
       continue;
     case InputLine::Kind::Invalid:
-      std::fprintf(stderr, "kelmo: input line \"%s\": %s; skipped\n", line.c_str(),
-                   input.Problem.c_str());
+      std::fprintf(stderr, "kelmo: input line \"%s\": %s; skipped\n", PrintableText(line).c_str(),
+                   PrintableText(input.Problem).c_str());
       continue;
     case InputLine::Kind::Shot:
       WriteShot(input.FileName);
@@ -95,23 +96,20 @@ bool Window::WaitForEvents() {
 }
 
 void Window::WriteShot(const std::string &fileName) const {
-  std::FILE *file = std::fopen(fileName.c_str(), "wb");
-  if (!file) {
-    std::fprintf(stderr, "kelmo: %s: %s; no shot written\n", fileName.c_str(),
-                 std::strerror(errno));
-    return;
-  }
-  std::fprintf(file, "P6\n%d %d\n255\n", Screen.Width(), Screen.Height());
-  std::vector<unsigned char> bytes;
-  bytes.reserve(Screen.Pixels().size() * 3);
+  const std::string header =
+      "P6\n" + std::to_string(Screen.Width()) + " " + std::to_string(Screen.Height()) + "\n255\n";
+  std::vector<std::uint8_t> bytes(header.begin(), header.end());
+  bytes.reserve(header.size() + Screen.Pixels().size() * 3);
   for (std::uint32_t pixel : Screen.Pixels()) {
-    bytes.push_back(static_cast<unsigned char>(pixel >> 16));
-    bytes.push_back(static_cast<unsigned char>(pixel >> 8));
-    bytes.push_back(static_cast<unsigned char>(pixel));
+    bytes.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    bytes.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(pixel));
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (std::fclose(file) != 0 || !written)
-    std::fprintf(stderr, "kelmo: %s: the shot could not be written whole\n", fileName.c_str());
+  try {
+    posix::WriteRegularFile(fileName, bytes);
+  } catch (const PlatformError &error) {
+    std::fprintf(stderr, "kelmo: %s; no shot written\n", PrintableText(error.what()).c_str());
+  }
 }
 
 double Window::NowMs() {

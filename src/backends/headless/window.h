@@ -17,8 +17,6 @@ template <class B> struct Pieces;
 
 namespace kelmo::headless {
 
-using namespace platform;
-
 struct Backend;
 
 // The window's duties (WindowPort), with no display: the canvas is the only
@@ -28,13 +26,14 @@ struct Backend;
 // run to its end. Before each wait the window writes the line it ran last
 // and the digest of the canvas after it ("start" for the first), so a
 // whole game can be played and checked without a display.
-class Window : public WindowPort {
+class Window : public platform::WindowPort {
 public:
-  Window(Canvas &canvas, FormDriver &driver, std::FILE *input, std::FILE *output);
+  Window(platform::Canvas &canvas, platform::FormDriver &driver, std::FILE *input,
+         std::FILE *output);
   // The program's window: standard input and output, on the session's
   // driver. There is no caption, place or icon to show.
-  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<headless::Backend> &pieces,
-         GameSession &game);
+  Window(const platform::WindowSpec &windowSpec, const platform::Bitmap &icon,
+         platform::Pieces<headless::Backend> &pieces, platform::GameSession &game);
 
   // Nothing to show: the canvas is drawn all the same.
   void Show() override {}
@@ -50,7 +49,7 @@ public:
 
   // FNV-1a over the canvas's pixels, as 16 hex digits: two screens that
   // look the same have the same digest.
-  static std::string Digest(const Canvas &canvas);
+  static std::string Digest(const platform::Canvas &canvas);
 
   // Lines longer than this are refused unread, whatever follows on them.
   static constexpr std::size_t MaxLineLength = 256;
@@ -62,8 +61,8 @@ private:
   // back marked too long); false at the end of the input.
   bool ReadLine(std::string &line, bool &tooLong);
 
-  Canvas &Screen;
-  FormDriver &Driver;
+  platform::Canvas &Screen;
+  platform::FormDriver &Driver;
   std::FILE *Input;
   std::FILE *Output;
   std::string LastLine = "start";

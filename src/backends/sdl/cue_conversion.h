@@ -10,8 +10,6 @@
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 // The most a cue may take in the sound device's format: the longest cue
 // allowed (WavLimits::MaxSeconds) at the device's rate, format and channels,
 // with a little room for the resampler. 5.3 MB at 44.1 kHz, 16-bit stereo.
@@ -23,7 +21,7 @@ std::uint64_t MaxConvertedCueBytes(const SDL_AudioSpec &device);
 // anything is allocated and refused above MaxConvertedCueBytes; a rate or a
 // channel layout SDL cannot convert is refused too. Throws PlatformError
 // naming the file.
-std::vector<std::uint8_t> ConvertCue(const std::string &fileName, const WavFile &wav,
+std::vector<std::uint8_t> ConvertCue(const std::string &fileName, const platform::WavFile &wav,
                                      const SDL_AudioSpec &device);
 
 } // namespace kelmo::sdl

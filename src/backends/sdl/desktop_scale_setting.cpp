@@ -3,6 +3,7 @@
 #include "os/x11/x11_xft_dpi.h"
 #include "platform/backend/run_main_window.h"
 #include "platform/drawing/display_scale.h"
+#include "platform/drawing/window_place.h"
 
 #include <SDL.h>
 
@@ -22,15 +23,15 @@ std::optional<std::string_view> Environment(const char *name) {
 }
 
 // The usable part (less panels and docks) of the display that holds the
-// window's place, or of the first display.
-PixelSize UsableBounds(const WindowSpec &windowSpec) {
+// window's place, or of the first display; nothing when SDL knows of none.
+std::optional<ScreenArea> UsableArea(const WindowSpec &windowSpec) {
   SDL_Point place{windowSpec.Left, windowSpec.Top};
   int display = SDL_GetPointDisplayIndex(&place);
   SDL_Rect bounds{};
   if (display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0)
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0)
-      return {windowSpec.ClientWidth, windowSpec.ClientHeight}; // nothing known: no scaling
-  return {bounds.w, bounds.h};
+      return std::nullopt;
+  return ScreenArea{bounds.x, bounds.y, bounds.w, bounds.h};
 }
 } // namespace
 
@@ -44,8 +45,19 @@ int DesktopScaleSetting(const WindowSpec &windowSpec) {
     xftDpi = XftDpiSetting();
   DesktopScaleSettings settings{xftDpi, x11 ? Environment("GDK_SCALE") : std::nullopt,
                                 Environment("KELMO_SCALE")};
-  return DesktopScale(settings, {windowSpec.ClientWidth, windowSpec.ClientHeight},
-                      UsableBounds(windowSpec));
+  const PixelSize canvas{windowSpec.ClientWidth, windowSpec.ClientHeight};
+  const std::optional<ScreenArea> usable = UsableArea(windowSpec);
+  // Nothing known of the screen: no scaling.
+  return DesktopScale(settings, canvas, usable ? PixelSize{usable->Width, usable->Height} : canvas);
+}
+
+ScreenPlace DesktopWindowPlace(const WindowSpec &windowSpec, int scale) {
+  const ScreenPlace wanted{windowSpec.Left * scale, windowSpec.Top * scale};
+  const std::optional<ScreenArea> usable = UsableArea(windowSpec);
+  if (!usable)
+    return wanted;
+  return PlaceInside(wanted, {windowSpec.ClientWidth * scale, windowSpec.ClientHeight * scale},
+                     *usable);
 }
 
 } // namespace kelmo::sdl

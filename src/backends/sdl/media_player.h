@@ -14,8 +14,6 @@ class PlatformError;
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 // Plays WAV cues through SDL's audio queue. The device is opened on the
 // first Open and kept, always in one format (44.1 kHz, 16-bit stereo; SDL
 // adapts it to the hardware), so that a cue's size in that format is known

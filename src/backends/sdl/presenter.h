@@ -12,8 +12,6 @@ class X11ImagePainter;
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 // Shows the canvas in a window at the top-left of the client area, each
 // canvas pixel a sharp scale x scale block of the window's pixels; a larger
 // window is black beyond it. Never waits for the display's refresh. On X11
@@ -23,7 +21,7 @@ using namespace platform;
 // window.
 class Presenter {
 public:
-  Presenter(SDL_Window *window, Canvas &canvas, int scale);
+  Presenter(SDL_Window *window, platform::Canvas &canvas, int scale);
   ~Presenter();
   Presenter(const Presenter &) = delete;
   Presenter &operator=(const Presenter &) = delete;
@@ -37,8 +35,8 @@ private:
   void PresentThroughSurface(bool drawn, bool always);
 
   SDL_Window *Window;
-  Canvas &Source;
-  std::unique_ptr<X11ImagePainter> Painter;
+  platform::Canvas &Source;
+  std::unique_ptr<platform::X11ImagePainter> Painter;
   int Scale;
   SDL_Surface *SourceSurface = nullptr; // wraps the canvas pixels, no copy
   SDL_Surface *ScaledSurface = nullptr; // the canvas at its scale, when that is not 1

@@ -4,8 +4,6 @@
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 // Ends the program the ordinary way: SDL lets go of the window and the sound
 // device, then the process exits with the status, running the clean-up of
 // static objects.

@@ -5,6 +5,7 @@
 #include "os/x11/message_box_picture.h"
 #include "os/x11/x11_message_box.h"
 #include "platform/errors/platform_error.h"
+#include "platform/text/printable_text.h"
 
 #include <SDL.h>
 
@@ -32,7 +33,7 @@ bool DisplayPresent() {
 } // namespace
 
 void Reporter::Report(const PlatformError &error) {
-  std::fprintf(stderr, "kelmo: %s\n", error.what());
+  std::fprintf(stderr, "kelmo: %s\n", PrintableText(error.what()).c_str());
   std::fflush(stderr);
   if (!DisplayPresent() || ShowOwnBox(error.what()))
     return;

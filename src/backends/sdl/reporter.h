@@ -8,8 +8,6 @@ class TextRasterizer;
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 class ModalOwner;
 
 // Reports a failure as a desktop program does: always one line on stderr,
@@ -17,9 +15,9 @@ class ModalOwner;
 // when there is a real display to show it on. On X11 the box is the game's
 // own, in a process of its own, and the game's window stays painted and
 // answering meanwhile; elsewhere it is SDL's.
-class Reporter : public ErrorReporter {
+class Reporter : public platform::ErrorReporter {
 public:
-  void Report(const PlatformError &error) override;
+  void Report(const platform::PlatformError &error) override;
   // The window the box belongs to and the text renderer that draws the box;
   // both may stay unset.
   void SetOwner(ModalOwner *owner, platform::TextRasterizer *text) {

@@ -13,8 +13,6 @@ struct _TTF_Font;
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 // Renders text with SDL_ttf in faces that a FontResolver finds by name. Sizes
 // are points at 96 pixels per inch. A bold request on a face that is not bold
 // itself is emboldened. Opened fonts and rendered masks are kept, within
@@ -23,24 +21,24 @@ class TextRasterizer : public platform::TextRasterizer {
 public:
   // Resolves through the desktop's fontconfig.
   TextRasterizer();
-  explicit TextRasterizer(std::unique_ptr<FontResolver> resolver);
+  explicit TextRasterizer(std::unique_ptr<platform::FontResolver> resolver);
   ~TextRasterizer() override;
   TextRasterizer(const TextRasterizer &) = delete;
   TextRasterizer &operator=(const TextRasterizer &) = delete;
 
-  const TextMask &Render(const FontSpec &font, std::string_view text) override;
+  const platform::TextMask &Render(const platform::FontSpec &font, std::string_view text) override;
 
   static constexpr std::size_t MaxFonts = 16;
 
 private:
-  _TTF_Font *OpenFont(const FontSpec &font);
+  _TTF_Font *OpenFont(const platform::FontSpec &font);
   void CloseFonts();
 
-  std::unique_ptr<FontResolver> Resolver;
-  std::map<std::pair<std::string, bool>, FontFace> Faces;
+  std::unique_ptr<platform::FontResolver> Resolver;
+  std::map<std::pair<std::string, bool>, platform::FontFace> Faces;
   using FontKey = std::tuple<std::string, int, bool>; // name, size, bold
   std::map<FontKey, _TTF_Font *> Fonts;
-  TextMaskCache Masks;
+  platform::TextMaskCache Masks;
 };
 
 } // namespace kelmo::sdl

@@ -5,6 +5,7 @@
 #include "backends/sdl/key_mapping.h"
 #include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
+#include "platform/drawing/window_place.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
 #include "platform/errors/platform_error.h"
@@ -19,11 +20,12 @@ namespace kelmo::sdl {
 using namespace platform;
 
 namespace {
-// SDL on X11 counts in device pixels, so the place and size are scaled here.
-SDL_Window *CreateHiddenWindow(const WindowSpec &windowSpec, const Canvas &canvas, int scale) {
-  SDL_Window *window = SDL_CreateWindow(
-      windowSpec.Caption.c_str(), windowSpec.Left * scale, windowSpec.Top * scale,
-      canvas.Width() * scale, canvas.Height() * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+// SDL on X11 counts in device pixels, so the size is scaled here.
+SDL_Window *CreateHiddenWindow(const WindowSpec &windowSpec, const Canvas &canvas, int scale,
+                               ScreenPlace place) {
+  SDL_Window *window =
+      SDL_CreateWindow(windowSpec.Caption.c_str(), place.Left, place.Top, canvas.Width() * scale,
+                       canvas.Height() * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window)
     throw PlatformError("", std::string("cannot create the window: ") + SDL_GetError());
   return window;
@@ -84,9 +86,14 @@ constexpr Uint32 IgnoredEvents[] = {
 } // namespace
 
 Window::Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale)
-    : Driver(driver), MainWindow(CreateHiddenWindow(windowSpec, canvas, std::max(scale, 1))),
-      Presenter(MainWindow, canvas, std::max(scale, 1)) {
-  Driver.SetScale(std::max(scale, 1));
+    : Window(windowSpec, canvas, driver, std::max(scale, 1),
+             {windowSpec.Left * std::max(scale, 1), windowSpec.Top * std::max(scale, 1)}) {}
+
+Window::Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale,
+               ScreenPlace place)
+    : Driver(driver), MainWindow(CreateHiddenWindow(windowSpec, canvas, scale, place)),
+      Presenter(MainWindow, canvas, scale) {
+  Driver.SetScale(scale);
   // Closing the window is the form's business (it says farewell first);
   // without this SDL would add a quit request of its own to the close.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -98,7 +105,11 @@ Window::Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver,
 
 Window::Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
                GameSession &game)
-    : Window(windowSpec, pieces.Screen, game.Driver, DesktopScaleSetting(windowSpec)) {
+    : Window(windowSpec, icon, pieces, game, DesktopScaleSetting(windowSpec)) {}
+
+Window::Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
+               GameSession &game, int scale)
+    : Window(windowSpec, pieces.Screen, game.Driver, scale, DesktopWindowPlace(windowSpec, scale)) {
   SetIcon(icon);
   pieces.Reporter.SetOwner(this, &pieces.Text);
 }

@@ -4,6 +4,7 @@
 #include "backends/sdl/presenter.h"
 #include "os/linux/hang_up_forwarding.h"
 #include "platform/backend/run_main_window.h"
+#include "platform/drawing/window_place.h"
 #include "platform/driver/window_port.h"
 
 struct SDL_Window;
@@ -19,8 +20,6 @@ template <class B> struct Pieces;
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 struct Backend;
 
 // The game's window on the desktop, through SDL: the form driver's port.
@@ -31,22 +30,23 @@ struct Backend;
 // While a modal box over the window waits for the player, the window goes on
 // showing its picture and answering the desktop, and the game's input waits
 // in SDL's queue.
-class Window : public WindowPort, public ModalOwner {
+class Window : public platform::WindowPort, public ModalOwner {
 public:
   // Creates the window, hidden until the driver shows it, showing the canvas
   // at `scale` (a client area of the canvas's size times the scale, at the
   // window's own place times the scale) and telling the driver so.
-  Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver, int scale = 1);
-  // The program's window: at the desktop's scale, with the icon, and the
-  // owner of the reporter's boxes.
-  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<sdl::Backend> &pieces,
-         GameSession &game);
+  Window(const platform::WindowSpec &windowSpec, platform::Canvas &canvas,
+         platform::FormDriver &driver, int scale = 1);
+  // The program's window: at the desktop's scale, wholly on the screen's
+  // usable area, with the icon, and the owner of the reporter's boxes.
+  Window(const platform::WindowSpec &windowSpec, const platform::Bitmap &icon,
+         platform::Pieces<sdl::Backend> &pieces, platform::GameSession &game);
   ~Window() override;
   Window(const Window &) = delete;
   Window &operator=(const Window &) = delete;
 
   SDL_Window *Handle() const override { return MainWindow; }
-  void SetIcon(const Bitmap &icon);
+  void SetIcon(const platform::Bitmap &icon);
 
   void Show() override;
   void Present(bool always) override;
@@ -57,12 +57,18 @@ public:
   void KeepAliveWhileModal() override;
 
 private:
+  // At `scale`, at `place` on the screen.
+  Window(const platform::WindowSpec &windowSpec, platform::Canvas &canvas,
+         platform::FormDriver &driver, int scale, platform::ScreenPlace place);
+  // The program's window at `scale`, placed wholly on the screen.
+  Window(const platform::WindowSpec &windowSpec, const platform::Bitmap &icon,
+         platform::Pieces<sdl::Backend> &pieces, platform::GameSession &game, int scale);
   void Take(const SDL_Event &event);
 
-  FormDriver &Driver;
+  platform::FormDriver &Driver;
   SDL_Window *MainWindow;
   sdl::Presenter Presenter;
-  HangUpForwarding HangUp; // a hang-up is a close request too
+  platform::HangUpForwarding HangUp; // a hang-up is a close request too
   bool ExposedWhileModal = false;
 };
 

@@ -8,8 +8,6 @@ struct SDL_Window;
 
 namespace kelmo::sdl {
 
-using namespace platform;
-
 // The X11 display connection and window under an SDL window, as the X11
 // pieces of the desktop take them.
 struct X11Handles {
@@ -21,6 +19,6 @@ struct X11Handles {
 std::optional<X11Handles> X11HandlesOf(SDL_Window *window);
 
 // Where the window's inside lies on the screen, as SDL knows it.
-ScreenArea AreaOf(SDL_Window *window);
+platform::ScreenArea AreaOf(SDL_Window *window);
 
 } // namespace kelmo::sdl

@@ -4,8 +4,6 @@
 
 namespace kelmo::web {
 
-using namespace platform;
-
 // Plays WAV cues through Web Audio. Open reads and checks the file as the
 // desktop does, so a missing or bad cue is the same error naming it; the
 // samples then wait in the page as the open cue. Browsers let a page sound

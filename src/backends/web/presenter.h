@@ -9,21 +9,19 @@ class Canvas;
 
 namespace kelmo::web {
 
-using namespace platform;
-
 // Shows the canvas on the page's <canvas>, pixel for pixel; the page scales
 // it to the window. The browser wants bytes in red, green, blue, alpha order,
 // so each showing converts the canvas into a buffer kept for the purpose.
 class Presenter {
 public:
-  explicit Presenter(Canvas &canvas);
+  explicit Presenter(platform::Canvas &canvas);
 
   // Shows the canvas when it was drawn on since the last showing, or when
   // `always` is set.
   void Present(bool always = false);
 
 private:
-  Canvas &Source;
+  platform::Canvas &Source;
   std::vector<std::uint32_t> Rgba;
 };
 

@@ -4,8 +4,6 @@
 
 namespace kelmo::web {
 
-using namespace platform;
-
 class Window;
 
 // A page cannot close itself: ending the game leaves its last picture on the

@@ -5,17 +5,15 @@
 
 namespace kelmo::web {
 
-using namespace platform;
-
 // Reports a failure as one line under the canvas and in the browser's
 // console, "kelmo: <file>: <reason>", and says it through the speaker
 // ("Not loaded: <file>: <reason>"); the game goes on beside it.
-class Reporter : public ErrorReporter {
+class Reporter : public platform::ErrorReporter {
 public:
   // The page's speaker, once the page is up; before it a failure is only
   // shown and logged.
   void SetSpeaker(platform::Speaker *speaker) { Voice = speaker; }
-  void Report(const PlatformError &error) override;
+  void Report(const platform::PlatformError &error) override;
 
 private:
   platform::Speaker *Voice = nullptr;

@@ -17,8 +17,6 @@ template <class B> struct Pieces;
 
 namespace kelmo::web {
 
-using namespace platform;
-
 struct Backend;
 
 // The game's page: the form driver's port in the browser. Keys are heard
@@ -26,14 +24,15 @@ struct Backend;
 // to the driver and wake the program if it waits. The program waits for input without
 // polling, and yields to the page from the heartbeat inside the game's busy
 // loops, so the browser paints and takes input meanwhile.
-class Window : public WindowPort {
+class Window : public platform::WindowPort {
 public:
-  Window(Canvas &canvas, platform::TextRasterizer &text, Clock &clock, FormDriver &driver);
+  Window(platform::Canvas &canvas, platform::TextRasterizer &text, platform::Clock &clock,
+         platform::FormDriver &driver);
   // The program's page, on the game's clock, with the icon as its own. The
   // caption and the place on the desktop have no meaning here: the page's
   // title says "Kelmo".
-  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<web::Backend> &pieces,
-         GameSession &game);
+  Window(const platform::WindowSpec &windowSpec, const platform::Bitmap &icon,
+         platform::Pieces<web::Backend> &pieces, platform::GameSession &game);
   ~Window() override;
   Window(const Window &) = delete;
   Window &operator=(const Window &) = delete;
@@ -51,14 +50,14 @@ public:
   // The game is over for this page: the last picture stays, input stops.
   void End();
 
-  FormDriver &Driver() { return Forms; }
+  platform::FormDriver &Driver() { return Forms; }
 
 private:
   void Attach();
   void Detach();
 
-  Canvas &Screen;
-  FormDriver &Forms;
+  platform::Canvas &Screen;
+  platform::FormDriver &Forms;
   web::Presenter Presenter;
   PagePace Pacing;
 };

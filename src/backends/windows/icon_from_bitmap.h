@@ -8,15 +8,13 @@ class Bitmap;
 
 namespace kelmo::windows {
 
-using namespace platform;
-
 // The program's icon in its resources, at the given size; null when the
 // program has none.
 HICON ResourceIcon(int side);
 
 // An icon made from a picture of 0xAARRGGBB pixels, its alpha kept; null for
 // an empty picture. The caller destroys it with DestroyIcon.
-HICON IconFromBitmap(const Bitmap &picture);
+HICON IconFromBitmap(const platform::Bitmap &picture);
 
 // The number of the program's icon in its resources (kelmo.rc).
 inline constexpr int ProgramIconResource = 1;

@@ -7,8 +7,6 @@
 
 namespace kelmo::windows {
 
-using namespace platform;
-
 // Plays WAV cues with PlaySound from memory, asynchronously: Open reads and
 // checks the file and keeps a playable copy (see PlayableWav), Play starts
 // it from its beginning and returns at once, cutting off whatever sounded.

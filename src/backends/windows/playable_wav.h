@@ -8,8 +8,6 @@
 
 namespace kelmo::windows {
 
-using namespace platform;
-
 // A checked cue rewritten as the plainest WAV file every Windows sound
 // driver plays (pcm_wav_header.h): a header whose sizes are exactly those of
 // the buffer, then 16-bit PCM samples, mono or stereo (more channels are mixed
@@ -17,6 +15,6 @@ using namespace platform;
 // header alone, so nothing the file claimed reaches it unchecked. The result
 // is at most twice as large as the file the cue came from, plus the header.
 // Throws PlatformError naming the file when the cue cannot be converted.
-std::vector<std::uint8_t> PlayableWav(const std::string &fileName, const WavFile &wav);
+std::vector<std::uint8_t> PlayableWav(const std::string &fileName, const platform::WavFile &wav);
 
 } // namespace kelmo::windows

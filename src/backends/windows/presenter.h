@@ -8,8 +8,6 @@ class Canvas;
 
 namespace kelmo::windows {
 
-using namespace platform;
-
 // Shows the canvas on a window's device context at the top-left of the
 // client area, each canvas pixel a sharp scale x scale block, straight from
 // the canvas's own pixels, which are already the 32-bit rows a DIB holds
@@ -17,14 +15,14 @@ using namespace platform;
 // StretchDIBits with nearest-neighbour colours above.
 class Presenter {
 public:
-  explicit Presenter(const Canvas &canvas) : Source(canvas) {}
+  explicit Presenter(const platform::Canvas &canvas) : Source(canvas) {}
   void Present(HDC__ *target) const;
 
   void SetScale(int scale) { Scale = scale > 1 ? scale : 1; }
   int GetScale() const { return Scale; }
 
 private:
-  const Canvas &Source;
+  const platform::Canvas &Source;
   int Scale = 1;
 };
 

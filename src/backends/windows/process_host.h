@@ -4,8 +4,6 @@
 
 namespace kelmo::windows {
 
-using namespace platform;
-
 // Ends the program the ordinary way: the sound stops, then the process exits
 // with the status, running the clean-up of static objects; Windows takes
 // the window with it.

@@ -2,6 +2,7 @@
 
 #include "backends/windows/wide_text.h"
 #include "platform/errors/platform_error.h"
+#include "platform/text/printable_text.h"
 
 #include "backends/windows/windows_api.h"
 
@@ -22,7 +23,7 @@ bool StderrAttached() {
 
 void Reporter::Report(const PlatformError &error) {
   if (StderrAttached()) {
-    std::fprintf(stderr, "kelmo: %s\n", error.what());
+    std::fprintf(stderr, "kelmo: %s\n", PrintableText(error.what()).c_str());
     std::fflush(stderr);
   }
   if (ShowMessageBox)

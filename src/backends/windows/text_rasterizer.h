@@ -13,8 +13,6 @@ struct HBITMAP__;
 
 namespace kelmo::windows {
 
-using namespace platform;
-
 // Renders text with GDI: the font is made by name with CreateFont at 96
 // pixels per inch, the text drawn white on black with TextOut into a 32-bit
 // DIB section, and the brightness read back as coverage, in a box as wide
@@ -27,15 +25,15 @@ public:
   TextRasterizer(const TextRasterizer &) = delete;
   TextRasterizer &operator=(const TextRasterizer &) = delete;
 
-  const TextMask &Render(const FontSpec &font, std::string_view text) override;
+  const platform::TextMask &Render(const platform::FontSpec &font, std::string_view text) override;
 
   // The face GDI picked for a font, as it names it.
-  std::string FaceName(const FontSpec &font);
+  std::string FaceName(const platform::FontSpec &font);
 
   static constexpr std::size_t MaxFonts = 16;
 
 private:
-  HFONT__ *OpenFont(const FontSpec &font);
+  HFONT__ *OpenFont(const platform::FontSpec &font);
   void CloseFonts();
   // Makes the drawing surface at least this large.
   void Reserve(int width, int height);
@@ -49,7 +47,7 @@ private:
 
   using FontKey = std::tuple<std::string, int, bool>; // name, size, bold
   std::map<FontKey, HFONT__ *> Fonts;
-  TextMaskCache Masks;
+  platform::TextMaskCache Masks;
 };
 
 } // namespace kelmo::windows

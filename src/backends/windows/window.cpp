@@ -7,6 +7,7 @@
 #include "platform/backend/game_session.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/display_scale.h"
+#include "platform/drawing/window_place.h"
 #include "platform/driver/form_driver.h"
 #include "platform/driver/form_events.h"
 #include "platform/errors/platform_error.h"
@@ -117,12 +118,12 @@ Window::Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver)
   RECT placed{};
   GetWindowRect(Hwnd, &placed);
   const RECT work = WorkAreaNear(placed);
-  const LONG x = std::max(work.left,
-                          std::min(placed.left, work.right - (placed.right - placed.left))),
-             y = std::max(work.top,
-                          std::min(placed.top, work.bottom - (placed.bottom - placed.top)));
-  if (x != placed.left || y != placed.top)
-    SetWindowPos(Hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const ScreenPlace inside = PlaceInside(
+      {placed.left, placed.top}, {placed.right - placed.left, placed.bottom - placed.top},
+      {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  if (inside != ScreenPlace{placed.left, placed.top})
+    SetWindowPos(Hwnd, nullptr, inside.Left, inside.Top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Window::Rescale(unsigned dpi, const RECT &place) {

@@ -23,8 +23,6 @@ template <class B> struct Pieces;
 
 namespace kelmo::windows {
 
-using namespace platform;
-
 struct Backend;
 
 // The game's window on Windows, drawn with GDI: the form driver's port.
@@ -40,13 +38,14 @@ struct Backend;
 // area, and again whenever the window moves to a monitor of another scale;
 // the driver maps presses back at that scale. Caption and frame are the
 // system's, at the monitor's scale.
-class Window : public WindowPort {
+class Window : public platform::WindowPort {
 public:
   // Creates the window, hidden until the driver shows it.
-  Window(const WindowSpec &windowSpec, Canvas &canvas, FormDriver &driver);
+  Window(const platform::WindowSpec &windowSpec, platform::Canvas &canvas,
+         platform::FormDriver &driver);
   // The program's window, with the icon, and the owner of the reporter's boxes.
-  Window(const WindowSpec &windowSpec, const Bitmap &icon, Pieces<windows::Backend> &pieces,
-         GameSession &game);
+  Window(const platform::WindowSpec &windowSpec, const platform::Bitmap &icon,
+         platform::Pieces<windows::Backend> &pieces, platform::GameSession &game);
   ~Window() override;
   Window(const Window &) = delete;
   Window &operator=(const Window &) = delete;
@@ -55,7 +54,7 @@ public:
   int Scale() const { return Presenter.GetScale(); }
   // The program's own icon from its resources; without one (a test program),
   // an icon made from this picture.
-  void SetIcon(const Bitmap &icon);
+  void SetIcon(const platform::Bitmap &icon);
   // What the window hands screen readers that ask it for UI Automation, and
   // where the narration announces its sentences.
   windows::WindowAutomation &Automation() { return *Accessible; }
@@ -76,8 +75,8 @@ private:
   // is place's.
   void Rescale(unsigned dpi, const RECT &place);
 
-  Canvas &Screen;
-  FormDriver &Driver;
+  platform::Canvas &Screen;
+  platform::FormDriver &Driver;
   windows::Presenter Presenter;
   HWND Hwnd = nullptr;
   HICON BigIcon = nullptr;

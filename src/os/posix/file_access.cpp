@@ -33,6 +33,20 @@ const char *KindOf(mode_t mode) {
   return "not an ordinary file";
 }
 
+// Why an open refused what stands under the name, in words for the player:
+// a link or a special file is named as such (a named pipe without a reader
+// says "No such device or address"), anything else by the system.
+std::string RefusalOf(const std::string &fileName, int error) {
+  struct stat status {};
+  if (lstat(fileName.c_str(), &status) == 0) {
+    if (S_ISLNK(status.st_mode))
+      return "a symbolic link, not followed";
+    if (!S_ISREG(status.st_mode))
+      return std::string("not a regular file (") + KindOf(status.st_mode) + ")";
+  }
+  return std::strerror(error);
+}
+
 class OpenFile {
 public:
   explicit OpenFile(const std::string &fileName) : Name(fileName) {
@@ -95,6 +109,35 @@ std::vector<std::uint8_t> FileAccess::ReadWholeFile(const std::string &fileName,
 
 void FileAccess::RequireReadableFile(const std::string &fileName) {
   OpenFile file(fileName);
+}
+
+void WriteRegularFile(const std::string &fileName, const std::vector<std::uint8_t> &bytes) {
+  // Not truncated on opening: only once it is known to be a regular file.
+  const int descriptor = open(
+      fileName.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (descriptor < 0)
+    throw PlatformError(fileName, RefusalOf(fileName, errno));
+  auto fail = [&](const std::string &reason) {
+    close(descriptor);
+    throw PlatformError(fileName, reason);
+  };
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0)
+    fail(std::strerror(errno));
+  if (!S_ISREG(status.st_mode))
+    fail(std::string("not a regular file (") + KindOf(status.st_mode) + ")");
+  if (ftruncate(descriptor, 0) != 0)
+    fail(std::strerror(errno));
+  for (std::size_t written = 0; written < bytes.size();) {
+    const ssize_t now = write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (now < 0 && errno == EINTR)
+      continue;
+    if (now <= 0)
+      fail(std::strerror(errno));
+    written += static_cast<std::size_t>(now);
+  }
+  if (close(descriptor) != 0)
+    throw PlatformError(fileName, std::strerror(errno));
 }
 
 } // namespace kelmo::posix

@@ -14,9 +14,7 @@ GameSession::GameSession(const BackendPieces &pieces, const FormFactory &makeFor
 
 void GameSession::Run(WindowPort &window) {
   Time.SetHeartbeat(&Driver);
-  Driver.SetForm(Form.get());
-  Driver.SetPort(&window);
-  Driver.SetFarewellPlayer(&Player);
+  Driver.Connect(*Form, window, &Player);
   Driver.Start();
   Driver.Run();
 }

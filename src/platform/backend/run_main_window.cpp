@@ -1,5 +1,6 @@
 #include "platform/backend/chosen_backend.h"
 #include "platform/backend/game_session.h"
+#include "platform/text/printable_text.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,7 +22,7 @@ int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFa
     typename Backend::Window window(windowSpec, icon, pieces, game);
     game.Run(window);
   } catch (const std::exception &error) {
-    std::fprintf(stderr, "kelmo: %s\n", error.what());
+    std::fprintf(stderr, "kelmo: %s\n", PrintableText(error.what()).c_str());
     Backend::ShowSetUpFailure(error.what());
     return 1;
   }

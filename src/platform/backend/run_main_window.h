@@ -25,11 +25,12 @@ struct WindowSpec {
 // speaker its play is told through.
 using FormFactory = std::function<std::unique_ptr<FormEvents>(const FormServices &, Speaker &)>;
 
-// Each backend defines this: builds its canvas, sound, reporter and process
-// host, makes the form on them through a GameSession (game_session.h), opens
-// the window with the icon, and runs the event loop until the form ends the
-// process. Returns the program's exit
-// status when the set-up fails (no display, no text renderer).
+// The one assembly of the game, for whichever backend the build chose:
+// builds the backend's pieces (canvas, sound, reporter, process host),
+// makes the form on them through a GameSession (game_session.h), opens the
+// backend's window with the icon, and runs the event loop until the form
+// ends the process. Returns the program's exit status when the set-up fails
+// (no display, no text renderer).
 int RunMainWindow(const WindowSpec &windowSpec, const Bitmap &icon, const FormFactory &makeForm);
 
 } // namespace kelmo::platform

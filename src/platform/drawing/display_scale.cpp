@@ -1,5 +1,7 @@
 #include "platform/drawing/display_scale.h"
 
+#include "platform/text/setting_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,16 +10,6 @@
 
 namespace kelmo::platform {
 
-namespace {
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view blanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-} // namespace
-
 int WholeScaleOfDpi(double dpi) {
   if (!(dpi >= 2 * 96.0)) // also a dpi that is no number
     return 1;
@@ -25,7 +17,7 @@ int WholeScaleOfDpi(double dpi) {
 }
 
 std::optional<int> ParseWholeScale(std::string_view text) {
-  text = Trimmed(text);
+  text = SettingValue(text);
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 1 ||
@@ -35,7 +27,7 @@ std::optional<int> ParseWholeScale(std::string_view text) {
 }
 
 std::optional<double> ParseDpi(std::string_view text) {
-  text = Trimmed(text);
+  text = SettingValue(text);
   // Digits and one point only: no sign, exponent, hexadecimal or "inf".
   if (text.empty() || text.size() > 16 ||
       text.find_first_not_of("0123456789.") != std::string_view::npos)

@@ -21,7 +21,7 @@ constexpr int MaxDisplayScale = 16;
 int WholeScaleOfDpi(double dpi);
 
 // A scale written as text (an environment variable): a positive whole
-// number, blanks around it allowed, at most MaxDisplayScale. Nothing for
+// number, blanks around it allowed (setting_text.h), at most MaxDisplayScale. Nothing for
 // anything else.
 std::optional<int> ParseWholeScale(std::string_view text);
 

@@ -47,12 +47,15 @@ public:
   FormDriver(const FormDriver &) = delete;
   FormDriver &operator=(const FormDriver &) = delete;
 
-  // The form is made with the driver as its stall watch, so it comes
-  // second; the backend's window comes third. Both before Start.
-  void SetForm(FormEvents *form) { Form = form; }
-  void SetPort(WindowPort *port) { Port = port; }
-  // The player the form plays through; close requests arm its mend.
-  void SetFarewellPlayer(FarewellPlayer *player) { Farewell = player; }
+  // What the driver runs, before Start: the form (made with the driver as
+  // its stall watch, so after it), the backend's window, and the player the
+  // form plays through, whose mend a close request arms (none: the form's
+  // own farewell alone ends the game).
+  void Connect(FormEvents &form, WindowPort &port, FarewellPlayer *farewell = nullptr) {
+    Form = &form;
+    Port = &port;
+    Farewell = farewell;
+  }
 
   // The system's events, as the backend takes them in.
   void KeyDown(int virtualKey);
@@ -64,7 +67,6 @@ public:
 
   // How many window pixels a canvas pixel takes, across and down.
   void SetScale(double scale) { Scale = scale > 0 ? scale : 1; }
-  double GetScale() const { return Scale; }
 
   void Start();
   // Runs until the port's wait says the loop is over.

@@ -1,20 +1,31 @@
 #include "platform/services/narration_setting.h"
 
+#include "platform/text/setting_text.h"
+
 #include <cctype>
 #include <cstdlib>
-#include <string>
+#include <string_view>
 
 namespace kelmo::platform {
+
+namespace {
+bool SameWordInAnyCase(std::string_view text, std::string_view word) {
+  if (text.size() != word.size())
+    return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != word[i])
+      return false;
+  return true;
+}
+} // namespace
 
 NarrationSetting ParseNarrationSetting(const char *text) {
   if (text == nullptr)
     return NarrationSetting::Auto;
-  std::string word;
-  for (const char *c = text; *c != '\0' && word.size() <= 3; ++c)
-    word += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  if (word == "on")
+  const std::string_view word = SettingValue(text);
+  if (SameWordInAnyCase(word, "on"))
     return NarrationSetting::On;
-  if (word == "off")
+  if (SameWordInAnyCase(word, "off"))
     return NarrationSetting::Off;
   return NarrationSetting::Auto;
 }

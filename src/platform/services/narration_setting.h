@@ -13,8 +13,8 @@ inline constexpr const char *NarrationVariable = "KELMO_NARRATION";
 // runs.
 enum class NarrationSetting { Auto, On, Off };
 
-// The setting as the player writes it: "on" or "off", in any case; anything
-// else, or no text at all, is Auto.
+// The setting as the player writes it: "on" or "off", in any case, blanks
+// around it allowed; anything else, or no text at all, is Auto.
 NarrationSetting ParseNarrationSetting(const char *text);
 
 // The setting of this process, from its environment.
