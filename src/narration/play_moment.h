@@ -48,6 +48,11 @@ struct ClientPoint {
 };
 ClientPoint CellCentre(int cell);
 
+// Whether `cell` is one of the field's 81.
+inline bool IsFieldCell(int cell) {
+  return cell >= 0 && cell < PlayMoment::Cells;
+}
+
 // The cell of row and column 1 to 9; -1 outside.
 int CellOf(int row, int column);
 inline int RowOf(int cell) {

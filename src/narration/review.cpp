@@ -76,8 +76,7 @@ std::vector<std::string> Review(const PlayMoment &now, int key) {
                                      FreeSentence(now)};
     if (now.Selected >= 0)
       said.push_back(
-          Said(Sentence::SelectedAt, {ColourName(now.Field[now.Selected]),
-                                      PlaceName(RowOf(now.Selected), ColumnOf(now.Selected))}));
+          Said(Sentence::SelectedAt, {ColourName(now.Field[now.Selected]), PlaceOf(now.Selected)}));
     else
       said.push_back(Said(Sentence::Deselected));
     said.push_back(Said(now.SoundOn == 1 ? Sentence::SoundOn : Sentence::SoundOff));

@@ -11,10 +11,6 @@ namespace kelmo {
 namespace {
 using Removed = std::array<bool, PlayMoment::Cells>;
 
-bool Valid(int cell) {
-  return cell >= 0 && cell < PlayMoment::Cells;
-}
-
 // How many removed cells join `centre` one way along the line.
 int Joined(const Removed &removed, int centre, Direction line, int sense) {
   int joined = 0;
@@ -40,8 +36,7 @@ std::string RunCells(int first, int last, Direction line) {
     return Phrase(Sentence::RunInColumn,
                   {std::to_string(ColumnOf(first)), std::to_string(RowOf(first)),
                    std::to_string(RowOf(last))});
-  return Phrase(Sentence::RunAcross,
-                {PlaceName(RowOf(first), ColumnOf(first)), PlaceName(RowOf(last), ColumnOf(last))});
+  return Phrase(Sentence::RunAcross, {PlaceOf(first), PlaceOf(last)});
 }
 
 struct Run {
@@ -53,7 +48,7 @@ struct Run {
 // run rule where removed cells join it.
 std::vector<Run> RunsThrough(const Removed &removed, int centre) {
   std::vector<Run> runs;
-  if (!Valid(centre) || !removed[centre])
+  if (!IsFieldCell(centre) || !removed[centre])
     return runs;
   for (Direction line : Directions) {
     int ahead = Joined(removed, centre, line, 1), behind = Joined(removed, centre, line, -1);
@@ -82,7 +77,7 @@ std::vector<std::string> TellRuns(const PlayMoment &checked, const PlayMoment &a
 
   const int centre = checked.Current;
   const int points = after.Score - checked.Score;
-  const std::string colour = ColourName(Valid(centre) ? checked.Field[centre] : 0);
+  const std::string colour = ColourName(IsFieldCell(centre) ? checked.Field[centre] : 0);
   std::vector<std::string> story;
   const std::vector<Run> runs = RunsThrough(removed, centre);
   if (runs.empty())

@@ -1,6 +1,7 @@
 #include "narration/sentences.h"
 
 #include "art/ball_marks.h"
+#include "narration/play_moment.h"
 #include "narration/spoken_language.h"
 
 #include <cctype>
@@ -148,6 +149,10 @@ std::string Said(Sentence sentence, std::initializer_list<std::string> values) {
 
 std::string PlaceName(int row, int column) {
   return Phrase(Sentence::Place, {std::to_string(row), std::to_string(column)});
+}
+
+std::string PlaceOf(int cell) {
+  return PlaceName(RowOf(cell), ColumnOf(cell));
 }
 
 std::string ColourName(int colour) {

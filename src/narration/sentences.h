@@ -103,6 +103,8 @@ std::string Said(Sentence sentence, std::initializer_list<std::string> values = 
 
 // "row 3, column 5" for row and column 1 to 9, counted from the top left.
 std::string PlaceName(int row, int column);
+// The same for field cell 0 to 80.
+std::string PlaceOf(int cell);
 
 // The name of colour 2 to 7 ("red"); "ball" for any other.
 std::string ColourName(int colour);

@@ -30,8 +30,9 @@ start_game
 wait_for_board
 
 # heard_cell <row> <column>: whether the game's sentence for that cell (the
-# narration's rows and columns count from 1) was said since the mark.
-heard_cell() { speech_since_mark | grep -Eq "Row $1, column $2: "; }
+# narration's rows and columns count from 1) was said since the mark: whole,
+# or as a step along the row names it, by its column.
+heard_cell() { speech_since_mark | grep -Eq "(Row $1, column $2|Column $2): "; }
 column=2 # the cursor frame's column on the screen (2: the first)
 # step_right: one press, the frame seen on its new cell; sets column.
 step_right() {

@@ -103,12 +103,12 @@ press_and_hear() {
 }
 
 # The cursor frame starts on the first cell: two steps right are the third
-# of the first row; then to the seeded game's blue ball at row 3, column 4,
-# Space selects it, and S, a letter Orca's browse mode would keep for
-# itself, switches the sound.
-press_and_hear '^ *Row 1, column 3: ' Right Right
-press_and_hear '^ *Row 3, column 4: blue ball' Down Down Right
-press_and_hear '^ *Selected: ' space
+# of the first row (a step along the row names its column); then to the
+# seeded game's blue ball at row 3, column 4, Space selects it, and S, a
+# letter Orca's browse mode would keep for itself, switches the sound.
+press_and_hear '^ *Column 3: ' Right Right
+press_and_hear '^ *Column 4: blue\.' Down Down Right
+press_and_hear '^ *Blue selected\.' space
 press_and_hear '^ *Sound off\.' s
 # The grid by Orca's own table keys: browse mode (Orca+A, Orca being Insert),
 # the next table, the cell below; then the keys go back to the game, whose
@@ -117,7 +117,7 @@ press_and_hear '^Browse mode' Insert+a
 press_and_hear 'table with 9 rows 9 columns' t
 press_and_hear '^ *Row 2, column 1\b' alt+shift+Down
 press_and_hear '^Focus mode' Insert+a
-press_and_hear '^ *Row 3, column 5: ' Right
+press_and_hear '^ *Column 5: ' Right
 # F2 deals a new game; Esc, which a reader might keep to leave a mode, plays
 # the farewell and ends the page's game.
 press_and_hear '(^| )New game\.' F2

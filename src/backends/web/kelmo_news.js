@@ -32,6 +32,16 @@ var KelmoNews = {
       });
     },
 
+    // A cell of the grid activated: the press goes where a click on that
+    // field cell would, once the page has not ended.
+    press: function(cell, event) {
+      event.preventDefault();
+      if (Kelmo.page.ended)
+        return;
+      Kelmo.page.presses++;
+      Module['_kelmo_press_cell'](cell);
+    },
+
     // What the page speaks, the sentences and the grid, carries their
     // language, for a screen reader to read them by its rules. A tag that
     // is not one leaves the page's own.
@@ -45,14 +55,6 @@ var KelmoNews = {
         if (part)
           part.setAttribute('lang', tag);
       });
-    },
-
-    press: function(cell, event) {
-      event.preventDefault();
-      if (Kelmo.page.ended)
-        return;
-      Kelmo.page.presses++;
-      Module['_kelmo_press_cell'](cell);
     },
 
     // The grid: a row of nine cells for each row of the field, each cell
