@@ -7,16 +7,10 @@
 # Usage: bash same_site.sh <site dir> <asset dir>
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# shellcheck source=../../scripts/lib/build_settings.sh
-source "$root/scripts/lib/build_settings.sh"
-fail() {
-  echo "same site: FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=../../scripts/lib/second_build_check.sh
+source "$root/scripts/lib/second_build_check.sh"
 site=${1:-} assets=${2:-}
-[ -f "$site/index.html" ] || fail "no site in '$site'"
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-site-again-XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+start_second_build_check "same site" "$site/index.html"
 second=$scratch/another/web
 KELMO_ASSET_DIR=$assets KELMO_WEB_BUILD=$second in_second_setting bash "$root/scripts/web.sh" --no-serve \
   >"$scratch/build.log" 2>&1 || fail "the second build failed: $(tail -n 20 "$scratch/build.log")"

@@ -7,16 +7,10 @@
 # Usage: bash same_zip.sh <build dir> <asset dir>
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# shellcheck source=../../scripts/lib/build_settings.sh
-source "$root/scripts/lib/build_settings.sh"
-fail() {
-  echo "same zip: FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=../../scripts/lib/second_build_check.sh
+source "$root/scripts/lib/second_build_check.sh"
 build=${1:-} assets=${2:-}
-[ -f "$build/kelmo-windows.zip" ] || fail "no kelmo-windows.zip in '$build'"
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kelmo-zip-again-XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+start_second_build_check "same zip" "$build/kelmo-windows.zip"
 second=$scratch/another/build-windows
 # shellcheck disable=SC2016 # expanded by the inner shell
 in_second_setting bash -c 'cd "$1" && cmake --preset windows -B "$2" -DKELMO_ASSET_DIR="$3" \
